@@ -1,0 +1,40 @@
+// The run-wide state of one compilation, built by the driver once its files
+// are open and handed to the parser and its actions.
+#pragma once
+
+#include <cstdio>
+
+#include "driver/definition_file.h"
+#include "driver/diagnostics.h"
+#include "lex/jump_marks.h"
+#include "lex/scanner.h"
+#include "lex/symbol_table.h"
+#include "output/code_writer.h"
+
+namespace dravo {
+
+struct Compilation {
+  // prepared: "$$$.M2S" positioned at its start; compiled: "$$$.M2E" after
+  // its Kennung; out: the console's output stream (stdout in the program).
+  Compilation(Diagnostics& diag, DefinitionFile& defs, std::FILE* prepared, std::FILE* compiled,
+              std::FILE* out)
+      : diag(diag),
+        defs(defs),
+        writer(compiled, diag),
+        symbols(diag, writer),
+        marks(symbols, writer, diag),
+        scanner(prepared, symbols, defs, diag),
+        out(out) {
+    symbols.attach_marks(&marks);
+  }
+
+  Diagnostics& diag;
+  DefinitionFile& defs;
+  CodeWriter writer;
+  SymbolTable symbols;
+  JumpMarks marks;
+  Scanner scanner;
+  std::FILE* out;
+};
+
+}  // namespace dravo

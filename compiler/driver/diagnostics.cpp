@@ -1,0 +1,80 @@
+#include "driver/diagnostics.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "driver/run_end.h"
+
+namespace dravo {
+
+namespace {
+
+struct ErrorMessage {
+  int32_t number;
+  const char* text;
+};
+
+constexpr ErrorMessage messages[] = {
+    {1, "Symboltabelle voll !"},
+    {2, "Lexemarray voll !"},
+    {3, "Anzahl der Hilfsvariablen ueberschritten "},
+    {4, "Unbekannter Variablentyp "},
+    {5, "Anzahl der Sprungmarken ueberschritten "},
+    {11, "Unbekannter Menuenamen"},
+    {12, "Unerlaubter Menuewechsel"},
+    {13, "Unerlaubter Menuebeginn"},
+    {14, "Falscher Menueabschluss"},
+    {21, "Text nur in Text-Menue !"},
+    {101, "Unbekannter Parameternamen"},
+    {102, "Parameter ist 'TEXT'"},
+    {103, "Parameter ist 'DOUBLE' bzw. 'INTEGER'"},
+    {201, "Variable nicht deklariert"},
+    {202, "Variable bereits deklariert"},
+    {210, "Variable nicht vom Typ 'INTEGER'"},
+    {211, "INTEGER-Deklarationen hier nicht erlaubt"},
+    {219, "Variable nicht 'DOUBLE' oder INTEGER"},
+    {220, "Variable nicht vom Typ 'DOUBLE'"},
+    {221, "DOUBLE-Deklarationen hier nicht erlaubt"},
+    {260, "Variable nicht vom Typ 'PUNKT'"},
+    {261, "PUNKT-Deklarationen hier nicht erlaubt"},
+    {271, "STRING-Deklarationen hier nicht erlaubt"},
+    {281, "MARKE-Deklarationen hier nicht erlaubt"},
+    {282, "Sprungmarke nicht gefunden"},
+    {283, "Sprungmarke doppelt"},
+    {291, "Variablentyp passt nicht zu Format "},
+};
+
+}  // namespace
+
+const char* error_text(int32_t number) {
+  for (const ErrorMessage& m : messages) {
+    if (m.number == number) return m.text;
+  }
+  return nullptr;
+}
+
+void Diagnostics::report_error(int32_t number) {
+  const char* text = error_text(number);
+  std::fprintf(err_, " Fehler %d in Zeile %ld: %s\n", static_cast<int>(number),
+               static_cast<long>(line_), text ? text : "");
+  if (++error_count_ >= error_limit) {
+    std::fputs(" Zu viele Fehler ! \n Interpretieren abgebrochen\n", err_);
+    std::fflush(err_);
+    end_run(1);
+  }
+}
+
+void Diagnostics::report_syntax_error(const char* /*message*/) {
+  std::fprintf(err_, " Syntax - Fehler in Zeile %ld \n", static_cast<long>(line_));
+  ++error_count_;
+}
+
+void Diagnostics::fatal_io_error(const char* text) {
+  const int number = errno;
+  std::fprintf(err_, "ERROR: %s ( %d", text, number);
+  std::fprintf(err_, "; %s)\n", std::strerror(number));
+  std::fflush(err_);
+  end_run(1);
+}
+
+}  // namespace dravo

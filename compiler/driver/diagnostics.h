@@ -1,0 +1,42 @@
+// Diagnostics: numbered errors, syntax errors, the error limit and fatal file
+// errors. Every other module reports through one Diagnostics object. It also
+// keeps the run's line number, which the scanner advances and every report
+// prints.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace dravo {
+
+// The German text of a numbered error, nullptr for an unknown number.
+const char* error_text(int32_t number);
+
+class Diagnostics {
+ public:
+  // err receives every diagnostic line (stderr in the program).
+  explicit Diagnostics(std::FILE* err) : err_(err) {}
+
+  // " Fehler %d in Zeile %ld: %s\n"; counts it; the 20th error prints the abort
+  // text and ends the run with status 1.
+  void report_error(int32_t number);
+  // " Syntax - Fehler in Zeile %ld \n"; counts it; message is not printed.
+  void report_syntax_error(const char* message);
+  // "ERROR: %s ( %d; %s)\n" with errno and its text; ends the run with 1.
+  [[noreturn]] void fatal_io_error(const char* text);
+
+  int32_t error_count() const { return error_count_; }
+  int32_t line() const { return line_; }
+  void set_line(int32_t line) { line_ = line; }
+  void next_line() { ++line_; }
+  std::FILE* stream() const { return err_; }
+
+  static constexpr int32_t error_limit = 20;
+
+ private:
+  std::FILE* err_;
+  int32_t line_ = 1;
+  int32_t error_count_ = 0;
+};
+
+}  // namespace dravo

@@ -1,0 +1,40 @@
+// Jump marks: one per declared label and per open control structure. Jumps to
+// a mark whose address is unknown are chained through the compiled file and
+// patched in place once it is known.
+#pragma once
+
+#include <cstdint>
+
+namespace dravo {
+
+class Diagnostics;
+class CodeWriter;
+class SymbolTable;
+
+class JumpMarks {
+ public:
+  static constexpr int32_t slots = 100;  // slot 0 unused
+  // Handed out by mark_open at the limit; every operation refuses it.
+  static constexpr int32_t no_mark = -1;
+
+  JumpMarks(const SymbolTable& symbols, CodeWriter& out, Diagnostics& diag)
+      : symbols_(symbols), out_(out), diag_(diag) {}
+
+  int32_t mark_reset(int32_t number);
+  int32_t mark_define(int32_t number, int32_t address);
+  int32_t mark_reference(int32_t number, int32_t pos);
+  int32_t mark_resolve(int32_t number);
+  void resolve_labels();
+  int32_t mark_open();
+  void mark_close();
+  int32_t mark_outer(int32_t a) const;
+  int32_t mark_place(int32_t a, int32_t address);
+
+ private:
+  const SymbolTable& symbols_;
+  CodeWriter& out_;
+  Diagnostics& diag_;
+  // implementation detail left to the implementer (slots, depth)
+};
+
+}  // namespace dravo

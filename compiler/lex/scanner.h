@@ -1,0 +1,47 @@
+// The scanner: one token per call from the prepared source, with its value and
+// the side slots (word text, string text, integer and real value).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace dravo {
+
+class Diagnostics;
+class SymbolTable;
+class DefinitionFile;
+
+class Scanner {
+ public:
+  static constexpr int line_size = 512;
+  static constexpr int word_size = 256;
+  static constexpr int string_size = 128;
+
+  // Advances diag's line number at every EOL it hands out.
+  Scanner(std::FILE* prepared, SymbolTable& symbols, DefinitionFile& defs, Diagnostics& diag)
+      : in_(prepared), symbols_(symbols), defs_(defs), diag_(diag) {}
+
+  int32_t scan_token();
+
+  int32_t token_value() const { return token_value_; }
+  const char* word_text() const { return word_; }
+  const char* string_text() const { return string_; }
+  int32_t int_value() const { return int_value_; }
+  double real_value() const { return real_value_; }
+
+ private:
+  std::FILE* in_;
+  SymbolTable& symbols_;
+  DefinitionFile& defs_;
+  Diagnostics& diag_;
+  int line_state_ = 1;
+  int pos_ = 0;
+  char line_[line_size] = {};
+  char word_[word_size] = {};
+  char string_[string_size] = {};
+  int32_t token_value_ = 0;
+  int32_t int_value_ = 0;
+  double real_value_ = 0.0;
+};
+
+}  // namespace dravo

@@ -1,0 +1,37 @@
+// The string table of a source's string-definition header: "@n = "text""
+// lines at the top, and the texts that later "@n" references stand for.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace dravo {
+
+class StringTable {
+ public:
+  static constexpr int max_strings = 1000;
+
+  // err gets the messages; line is the source preparation's line counter.
+  StringTable(std::FILE* err, const int32_t& line) : err_(err), line_(line) {}
+
+  int strtab_init();
+  // 1 when the line belongs to the header (empty, or a definition that it
+  // enters), 0 when it ends the header; a malformed definition ends the run.
+  int parse_string_definition(const char* line);
+  void strtab_define(int32_t number, const std::string& text);
+  // The text with its quotes, or "" with a warning when undefined.
+  const std::string& strtab_lookup(int32_t number);
+
+ private:
+  struct Entry {
+    int32_t number;
+    std::string text;
+  };
+  std::FILE* err_;
+  const int32_t& line_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace dravo

@@ -1,0 +1,13 @@
+// The listing KORV2D.INT: the compiled file read back from offset 0 and
+// printed one line per header field and per instruction.
+#pragma once
+
+#include <cstdio>
+
+namespace dravo {
+
+// Reads compiled from its start up to MAKEND (or its end, whichever comes
+// first) and writes the listing lines to listing.
+void write_listing(std::FILE* compiled, std::FILE* listing);
+
+}  // namespace dravo

@@ -1,0 +1,23 @@
+// The working-time report: the text of one time-log file, line by line, into
+// whatever shows it (the desktop view, or standard output in report mode).
+#pragma once
+
+#include <string>
+
+namespace korvzeit {
+
+// Where the report goes. Texts are UTF-8 and carry no line end.
+class ReportSink {
+ public:
+  virtual ~ReportSink() = default;
+  // One finished line at the end of the text.
+  virtual void AppendLine(const std::string& text) = 0;
+  // A failure the user must see ("Fehler beim Öffnen von ..." and the like).
+  virtual void ShowWarning(const std::string& text) = 0;
+};
+
+// Reads the log at path and appends its report to view. False after an open
+// or read failure, which has then been shown through view.ShowWarning.
+bool ReportWorkingTimes(ReportSink& view, const std::string& path);
+
+}  // namespace korvzeit
