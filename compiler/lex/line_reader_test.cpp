@@ -1,0 +1,108 @@
+#include "lex/line_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lex/test_streams.h"
+
+namespace dravo {
+namespace {
+
+using testing::BytesFile;
+
+// Every line read_line delivers with a buffer of `size`, until it reports the end.
+std::vector<std::string> lines_of(const std::string& bytes, int size) {
+  BytesFile file(bytes);
+  std::vector<std::string> lines;
+  std::vector<char> buffer(size);
+  while (read_line(file.get(), buffer.data(), size) == 1) lines.emplace_back(buffer.data());
+  return lines;
+}
+
+struct LineCase {
+  const char* name;
+  std::string bytes;
+  int size;
+  std::vector<std::string> lines;
+};
+
+class ReadLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(ReadLineTest, DeliversTheLinesAndThenTheEnd) {
+  const LineCase& c = GetParam();
+  EXPECT_EQ(lines_of(c.bytes, c.size), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, ReadLineTest,
+    ::testing::Values(
+        LineCase{"empty_file", "", 512, {}},
+        LineCase{"lf", "a\nb\n", 512, {"a", "b"}},
+        LineCase{"cr_lf", "a\r\nb\r\n", 512, {"a", "b"}},
+        LineCase{"lone_cr", "a\rb\r", 512, {"a", "b"}},
+        LineCase{"lf_cr_is_two_ends", "a\n\rb", 512, {"a", "", "b"}},
+        LineCase{"cr_cr_lf", "a\r\r\nb", 512, {"a", "", "b"}},
+        LineCase{"empty_lines", "\n\r\n\r", 512, {"", "", ""}},
+        LineCase{"last_line_without_end", "x=1\ny=2", 512, {"x=1", "y=2"}},
+        LineCase{"ctrl_z_ends_input", "a\nb\x1A" "c\nd\n", 512, {"a", "b"}},
+        LineCase{"ctrl_z_after_cr", "a\r\x1A" "b\n", 512, {"a"}},
+        LineCase{"ctrl_z_first", "\x1A" "a\n", 512, {}},
+        LineCase{"tabs_and_blanks_kept", "\t a \n", 512, {"\t a "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Overlong, ReadLineTest,
+    ::testing::Values(
+        LineCase{"cut_and_rest_skipped", "abcdefgh\nnext\n", 5, {"abcd", "next"}},
+        LineCase{"exactly_full_line", "abcd\nnext\n", 5, {"abcd", "next"}},
+        LineCase{"rest_ends_with_cr_lf", "abcdefgh\r\nnext", 5, {"abcd", "next"}},
+        LineCase{"rest_ends_with_lone_cr", "abcdefgh\rnext", 5, {"abcd", "next"}},
+        LineCase{"rest_ends_at_file_end", "abcdefgh", 5, {"abcd"}},
+        LineCase{"rest_ends_at_ctrl_z", "abcdefgh\x1Anext\n", 5, {"abcd"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadLine, SixHundredCharacterLineKeepsFirst511) {
+  std::string line(600, 'x');
+  line[510] = 'L';  // the last character kept
+  line[511] = 'D';  // the first one dropped
+  auto lines = lines_of(line + "\nnext\n", 512);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], line.substr(0, 511));
+  EXPECT_EQ(lines[1], "next");
+}
+
+TEST(ReadLine, NulIsStoredAndEndsTheText) {
+  BytesFile file(std::string("ab\0cd\nz\n", 8));
+  char buffer[16];
+  ASSERT_EQ(read_line(file.get(), buffer, sizeof buffer), 1);
+  EXPECT_EQ(std::string(buffer, 6), std::string("ab\0cd\0", 6));
+  ASSERT_EQ(read_line(file.get(), buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "z");
+}
+
+TEST(ReadLine, KeepsReportingTheEnd) {
+  BytesFile file("a");
+  char buffer[8];
+  ASSERT_EQ(read_line(file.get(), buffer, sizeof buffer), 1);
+  EXPECT_EQ(read_line(file.get(), buffer, sizeof buffer), -1);
+  EXPECT_EQ(read_line(file.get(), buffer, sizeof buffer), -1);
+  EXPECT_STREQ(buffer, "");
+}
+
+TEST(TrimTrailingBlanks, RemovesSpacesOnly) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {{"abc   ", "abc"}, {"   ", ""}, {"", ""}, {"a b", "a b"}, {"a\t ", "a\t"},
+               {"a \t", "a \t"}};
+  for (const Case& c : cases) {
+    std::string text = c.in;
+    trim_trailing_blanks(text.data());
+    EXPECT_STREQ(text.c_str(), c.out) << "input \"" << c.in << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace dravo
