@@ -2,9 +2,12 @@
 // finish, with every console text and the exit status.
 #pragma once
 
+#include <cstdio>
+
 namespace dravo {
 
-// The whole program: returns the process exit status (0 or 1).
-int compile_run(int argc, char** argv);
+// The whole program: returns the process exit status (0 or 1). out and err
+// are the console's output and error streams.
+int compile_run(int argc, char** argv, std::FILE* out, std::FILE* err);
 
 }  // namespace dravo

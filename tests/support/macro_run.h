@@ -1,0 +1,57 @@
+// Runs the real dravomac in a scratch directory: writes the definition file,
+// the source and any other input files, runs the program there and collects
+// what a user sees (exit status, both console streams) and the files made.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace korvtest {
+
+struct Menu {
+  int32_t number;
+  std::string name;
+  bool mbe = false;
+};
+
+struct Parameter {
+  int32_t code;
+  std::string name;
+  int32_t type;
+};
+
+// The bytes of a definition file with these tables.
+std::string definition_file_bytes(const std::vector<Menu>& menus,
+                                  const std::vector<Parameter>& parameters, int32_t version = 1400);
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  void write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  // Runs dravomac with these arguments in this directory, started under the
+  // name argument0: "./dravomac" makes it find KORV2D.BEF here.
+  RunResult run_dravomac(const std::vector<std::string>& arguments,
+                         const std::string& argument0 = "./dravomac") const;
+
+ private:
+  std::string path_;
+};
+
+// The definition file used by the compiler tests unless one says otherwise.
+std::string standard_definitions();
+
+}  // namespace korvtest
