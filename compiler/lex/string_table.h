@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace dravo {
@@ -29,9 +30,16 @@ class StringTable {
     int32_t number;
     std::string text;
   };
+  // Numbers above this do not fit the 16-bit number field and are refused.
+  static constexpr int32_t max_number = 32767;
+
+  [[noreturn]] void refuse_definition(int32_t number);
+  const Entry* find(int32_t number) const;
+
   std::FILE* err_;
   const int32_t& line_;
   std::vector<Entry> entries_;
+  std::unordered_map<int32_t, std::size_t> index_;  // number -> its entry
 };
 
 }  // namespace dravo
