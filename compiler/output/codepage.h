@@ -1,0 +1,22 @@
+// Texts of the macro source are Windows-1252; the compiled file holds them as
+// UTF-16 code units.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace dravo {
+
+// Converts text to UTF-16 and stores at most capacity code units in out;
+// returns how many it stored. Longer texts are cut: every byte gives exactly
+// one code unit, so the result holds the first capacity bytes' worth.
+//
+// The five bytes that Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) become the code unit of the same value, as the Windows converter
+// does; so does any byte if the system's converter cannot be opened at all.
+std::size_t cp1252_to_utf16(std::string_view text, char16_t* out, std::size_t capacity);
+
+std::u16string cp1252_to_utf16(std::string_view text);
+
+}  // namespace dravo
