@@ -1,0 +1,102 @@
+#include "code_page.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cstddef>
+
+namespace korvzeit {
+namespace {
+
+using AnsiTable = std::array<char16_t, 256>;
+
+// Asks the C library's converter once for every byte, so the per-character
+// work afterwards is a table look-up.
+AnsiTable BuildAnsiTable() {
+  AnsiTable table{};
+  for (std::size_t b = 0; b < table.size(); ++b) table[b] = static_cast<char16_t>(b);
+  iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1252");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return table;
+  for (std::size_t b = 0x80; b < table.size(); ++b) {
+    char in = static_cast<char>(b);
+    unsigned char out[4] = {};
+    char* inp = &in;
+    char* outp = reinterpret_cast<char*>(out);
+    std::size_t inleft = 1;
+    std::size_t outleft = sizeof out;
+    if (iconv(cd, &inp, &inleft, &outp, &outleft) != static_cast<std::size_t>(-1) &&
+        sizeof out - outleft == 2) {
+      table[b] = static_cast<char16_t>(out[0] | (out[1] << 8));
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  iconv_close(cd);
+  return table;
+}
+
+const AnsiTable& Table() {
+  static const AnsiTable table = BuildAnsiTable();
+  return table;
+}
+
+char UnitToAnsi(char16_t unit) {
+  if (unit < 0x80) return static_cast<char>(unit);
+  const AnsiTable& table = Table();
+  for (std::size_t b = 0x80; b < table.size(); ++b) {
+    if (table[b] == unit) return static_cast<char>(b);
+  }
+  return '?';
+}
+
+bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+void AppendUtf8(std::string& out, char16_t unit) {
+  if (unit < 0x80) {
+    out += static_cast<char>(unit);
+  } else if (unit < 0x800) {
+    out += static_cast<char>(0xC0 | (unit >> 6));
+    out += static_cast<char>(0x80 | (unit & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (unit >> 12));
+    out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (unit & 0x3F));
+  }
+}
+
+}  // namespace
+
+char16_t AnsiToUtf16(unsigned char byte) { return Table()[byte]; }
+
+std::u16string AnsiToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (char c : text) out += AnsiToUtf16(static_cast<unsigned char>(c));
+  return out;
+}
+
+std::string Utf16ToAnsi(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char16_t unit = text[i];
+    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      out += '?';
+      ++i;
+    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+      out += '?';
+    } else {
+      out += UnitToAnsi(unit);
+    }
+  }
+  return out;
+}
+
+std::string AnsiToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (char c : text) AppendUtf8(out, AnsiToUtf16(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace korvzeit

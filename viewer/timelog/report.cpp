@@ -1,0 +1,63 @@
+#include "report.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "bin_file.h"
+#include "report_line.h"
+#include "time_log_record.h"
+
+namespace korvzeit {
+namespace {
+
+std::string Warning(const char* format, const std::string& path, int code) {
+  int length = std::snprintf(nullptr, 0, format, path.c_str(), code);
+  std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, path.c_str(), code);
+  return text;
+}
+
+// Appends the report of an open file; the error code when a read failed.
+std::optional<int32_t> AppendReport(ReportSink& view, BinFile& file) {
+  try {
+    int32_t recordCount = ReadTimeLogHeader(file);
+    view.AppendLine("Arbeitszeiten an " + file.path);
+    view.AppendLine("");
+    int64_t total = 0;
+    TimeLogRecord record;
+    for (int32_t i = 1; i < recordCount; ++i) {
+      ReadTimeLogRecord(file, i, record);
+      int64_t duration = WorkDuration(record);
+      total += duration;
+      view.AppendLine(FormatRecordLine(record, duration));
+    }
+    view.AppendLine("");
+    view.AppendLine(FormatTotalLine(total));
+    return std::nullopt;
+  } catch (const BinFileBase::Error& error) {
+    return error.code;
+  }
+}
+
+}  // namespace
+
+// The file is closed before a warning is shown, so that it is not held
+// locked while the user reads the message.
+bool ReportWorkingTimes(ReportSink& view, const std::string& path) {
+  std::optional<int32_t> readError;
+  {
+    BinFile file(path);
+    if (!file.IsOpen()) {
+      view.ShowWarning(Warning("Fehler beim Öffnen von %s [%d]", path, file.lastError));
+      return false;
+    }
+    readError = AppendReport(view, file);
+  }
+  if (readError) {
+    view.ShowWarning(Warning("Fehler beim Lesen von %s [%d]", path, *readError));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace korvzeit

@@ -1,0 +1,104 @@
+#include "report_line.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "test_support.h"
+
+namespace korvzeit {
+namespace {
+
+struct LineCase {
+  const char* name;
+  std::function<void(TimeLogRecord&)> change;
+  std::string line;
+};
+
+TEST(ReportLineTest, RecordLines) {
+  const LineCase cases[] = {
+      {"everyday period", [](TimeLogRecord&) {},
+       "2024   4.Mar   quendrix   von  8: 5 bis 12:30   =   4:25:15"},
+      {"program 2", [](TimeLogRecord& r) { r.programCode = 2; },
+       "2024   4.Mar   drelox     von  8: 5 bis 12:30   =   4:25:15"},
+      {"program 3", [](TimeLogRecord& r) { r.programCode = 3; },
+       "2024   4.Mar   morvak     von  8: 5 bis 12:30   =   4:25:15"},
+      {"program 0", [](TimeLogRecord& r) { r.programCode = 0; },
+       "2024   4.Mar   unbekann   von  8: 5 bis 12:30   =   4:25:15"},
+      {"program 4", [](TimeLogRecord& r) { r.programCode = 4; },
+       "2024   4.Mar   unbekann   von  8: 5 bis 12:30   =   4:25:15"},
+      {"negative program", [](TimeLogRecord& r) { r.programCode = -1; },
+       "2024   4.Mar   unbekann   von  8: 5 bis 12:30   =   4:25:15"},
+      {"negative duration worked out from the times",
+       [](TimeLogRecord& r) {
+         r.durationSeconds = -5;
+         testing::SetTimes(r, 8, 5, 10, 9, 7, 0);
+       },
+       "2024   4.Mar   quendrix   von  8: 5 bis  9: 7   =   1: 1:50"},
+      {"past midnight stays negative",
+       [](TimeLogRecord& r) {
+         r.durationSeconds = -1;
+         testing::SetTimes(r, 22, 0, 0, 1, 0, 0);
+       },
+       "2024   4.Mar   quendrix   von 22: 0 bis  1: 0   =  -21: 0: 0"},
+      {"zero is not worked out", [](TimeLogRecord& r) { r.durationSeconds = 0; },
+       "2024   4.Mar   quendrix   von  8: 5 bis 12:30   =   0: 0: 0"},
+      {"seconds below a minute", [](TimeLogRecord& r) { r.durationSeconds = 59; },
+       "2024   4.Mar   quendrix   von  8: 5 bis 12:30   =   0: 0:59"},
+      {"month with a 0 byte", [](TimeLogRecord& r) { std::memcpy(r.monthName, "M\0r", 4); },
+       "2024   4.M     quendrix   von  8: 5 bis 12:30   =   4:25:15"},
+      {"month in Windows-1252", [](TimeLogRecord& r) { std::memcpy(r.monthName, "M\xE4r", 4); },
+       "2024   4.Mär   quendrix   von  8: 5 bis 12:30   =   4:25:15"},
+      {"wide values overflow their columns",
+       [](TimeLogRecord& r) {
+         r.year = -12345;
+         r.day = 1000;
+         r.startMinute = 123;
+       },
+       "-12345 1000.Mar   quendrix   von  8:123 bis 12:30   =   4:25:15"},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimeLogRecord record = testing::SampleRecord();
+    c.change(record);
+    EXPECT_EQ(FormatRecordLine(record, WorkDuration(record)), c.line);
+  }
+}
+
+TEST(ReportLineTest, DurationsNeverOverflow) {
+  TimeLogRecord r = testing::SampleRecord();
+  r.durationSeconds = -1;
+  testing::SetTimes(r, INT32_MIN, 0, 0, INT32_MAX, 0, 0);
+  EXPECT_EQ(WorkDuration(r), (int64_t{INT32_MAX} - INT32_MIN) * 3600);
+}
+
+TEST(ReportLineTest, TotalsDropLeftoverSeconds) {
+  const struct {
+    int64_t seconds;
+    std::string line;
+  } cases[] = {
+      {0, "Summe: 0 Stunden 0 Minuten"},
+      {3 * 59, "Summe: 0 Stunden 2 Minuten"},
+      {3599, "Summe: 0 Stunden 59 Minuten"},
+      {3600 + 59, "Summe: 1 Stunden 0 Minuten"},
+      {-75600, "Summe: -21 Stunden 0 Minuten"},
+      {-90, "Summe: 0 Stunden -1 Minuten"},
+      {int64_t{INT32_MAX} + 1, "Summe: 596523 Stunden 14 Minuten"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    EXPECT_EQ(FormatTotalLine(c.seconds), c.line);
+  }
+}
+
+TEST(ReportLineTest, ProgramNames) {
+  EXPECT_STREQ(ProgramName(1), "quendrix");
+  EXPECT_STREQ(ProgramName(2), "drelox");
+  EXPECT_STREQ(ProgramName(3), "morvak");
+  EXPECT_STREQ(ProgramName(INT32_MIN), "unbekannt");
+}
+
+}  // namespace
+}  // namespace korvzeit
