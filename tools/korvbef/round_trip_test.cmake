@@ -1,0 +1,43 @@
+# korvbef as a user runs it: build a file from a list, dump it, build the
+# dump again and get the same bytes; a bad line fails with its place.
+#   -DKORVBEF=program -DSOURCE_DIR=this folder -DWORK_DIR=scratch folder
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+
+function(run_korvbef expected_rc out_var err_var)
+  execute_process(COMMAND "${KORVBEF}" ${ARGN} WORKING_DIRECTORY "${WORK_DIR}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL expected_rc)
+    message(FATAL_ERROR "korvbef ${ARGN}: exit ${rc}, expected ${expected_rc}\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${err_var} "${err}" PARENT_SCOPE)
+endfunction()
+
+run_korvbef(0 out err build "${SOURCE_DIR}/round_trip_sample.txt" first.bef)
+run_korvbef(0 dumped err dump first.bef)
+file(READ "${SOURCE_DIR}/round_trip_expected.txt" expected)
+if(NOT dumped STREQUAL expected)
+  message(FATAL_ERROR "dump differs:\n${dumped}\nexpected:\n${expected}")
+endif()
+file(WRITE "${WORK_DIR}/dumped.txt" "${dumped}")
+run_korvbef(0 out err build dumped.txt second.bef)
+file(SHA256 "${WORK_DIR}/first.bef" first_hash)
+file(SHA256 "${WORK_DIR}/second.bef" second_hash)
+file(SIZE "${WORK_DIR}/first.bef" first_size)
+if(NOT first_hash STREQUAL second_hash OR NOT first_size EQUAL 140)
+  message(FATAL_ERROR "building the dump gave other bytes (${first_size} bytes)")
+endif()
+
+file(WRITE "${WORK_DIR}/bad.txt" "menu 1 GUT\n\nparam 2 VIELZULANGERNAME 1\n")
+run_korvbef(1 out err build bad.txt bad.bef)
+if(NOT err STREQUAL "korvbef: bad.txt:3: name 'VIELZULANGERNAME' is longer than 12 characters\n")
+  message(FATAL_ERROR "unexpected message: ${err}")
+endif()
+if(EXISTS "${WORK_DIR}/bad.bef")
+  message(FATAL_ERROR "a refused list must not leave a file")
+endif()
+run_korvbef(1 out err)
+if(NOT err MATCHES "^usage: korvbef build DEFS.txt OUT.BEF")
+  message(FATAL_ERROR "no usage line: ${err}")
+endif()
