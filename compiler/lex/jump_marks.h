@@ -3,6 +3,7 @@
 // patched in place once it is known.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace dravo {
@@ -27,6 +28,7 @@ class JumpMarks {
   void resolve_labels();
   int32_t mark_open();
   void mark_close();
+  // no_mark when fewer than a + 1 marks are open, or that mark was refused.
   int32_t mark_outer(int32_t a) const;
   int32_t mark_place(int32_t a, int32_t address);
 
@@ -34,7 +36,18 @@ class JumpMarks {
   const SymbolTable& symbols_;
   CodeWriter& out_;
   Diagnostics& diag_;
-  // implementation detail left to the implementer (slots, depth)
+
+  struct Slot {
+    int32_t address = 0;  // 0: not yet known
+    int32_t chain = 0;    // operand of the newest waiting reference, 0: none
+  };
+  Slot* slot_of(int32_t number);
+  int32_t first_generated() const;
+  void patch_chain(int32_t chain, int32_t address);
+
+  std::array<Slot, slots> slots_{};
+  int32_t depth_ = 0;    // generated marks open in the table
+  int32_t refused_ = 0;  // opens refused at the limit, innermost of all
 };
 
 }  // namespace dravo

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 
 namespace dravo {
 
@@ -17,10 +19,13 @@ constexpr int32_t INTEGER = 1, DOUBLE = 2, PUNKT = 3, STRING = 4, MARKE = 5;
 
 class SymbolTable {
  public:
-  static constexpr int32_t slots = 2000;      // slot 0 unused
+  static constexpr int32_t slots = 2000;  // slot 0 unused
   static constexpr int32_t pool_size = 64000;
 
   SymbolTable(Diagnostics& diag, CodeWriter& out) : diag_(diag), out_(out) {}
+  // The lookup index points into the table's own name pool.
+  SymbolTable(const SymbolTable&) = delete;
+  SymbolTable& operator=(const SymbolTable&) = delete;
   // Labels reset their jump-mark slot on insertion.
   void attach_marks(JumpMarks* marks) { marks_ = marks; }
 
@@ -28,7 +33,9 @@ class SymbolTable {
   int32_t sym_insert(const char* name, int32_t kind);
   // Upper-cases name in place; the newest equal entry's number, or 0.
   int32_t sym_lookup(char* name);
+  // 0 for a number outside 1..entry_count().
   int32_t sym_kind(int32_t number) const;
+  // "" for a number outside 1..entry_count().
   const char* sym_name(int32_t number) const;
   void add_temporaries(int32_t kind);
   int32_t kind_base(int32_t kind) const;
@@ -47,7 +54,30 @@ class SymbolTable {
   CodeWriter& out_;
   JumpMarks* marks_ = nullptr;
   int32_t count_ = 0;
-  // implementation detail left to the implementer (entries, pool, groups)
+
+  struct Entry {
+    const char* name = nullptr;  // in pool_
+    int32_t kind = 0;
+    int32_t number = 0;
+  };
+  // Numbering groups: 0 the keywords, then one per kind 1 to 5.
+  static constexpr int groups = 6;
+  static int group_of(int32_t kind);
+  int32_t number_new_entry(int32_t kind);
+  const char* store_name(const char* name, std::size_t length);
+  bool is_entry(int32_t number) const { return number >= 1 && number <= count_; }
+  int32_t* temps_in_use(int32_t kind);
+  int32_t convert(int32_t opcode, int32_t target_kind, int32_t source);
+
+  std::array<Entry, slots> entries_{};
+  std::array<char, pool_size> pool_{};
+  std::size_t pool_used_ = 0;
+  // Name to the slot of its newest entry: the answer of a newest-first search.
+  std::unordered_map<std::string_view, int32_t> newest_;
+  std::array<int32_t, groups> group_base_{};
+  std::array<int32_t, groups> group_count_{};
+  // Temporaries handed out, for the kinds INTEGER, DOUBLE and STRING.
+  int32_t int_temps_ = 0, double_temps_ = 0, string_temps_ = 0;
 };
 
 }  // namespace dravo

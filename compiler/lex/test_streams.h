@@ -1,10 +1,12 @@
-// Streams for the tests of this folder: a file that holds given bytes, and a
-// stream that collects what is printed to it.
+// Streams for the tests of this folder: a file that holds given bytes, a
+// stream that collects what is printed to it, and a compiled file read back.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace dravo::testing {
 
@@ -47,5 +49,20 @@ class CapturedStream {
   std::size_t size_ = 0;
   std::FILE* stream_;
 };
+
+// The whole file as little-endian 32-bit words; its position is kept.
+inline std::vector<int32_t> words_of(std::FILE* file) {
+  std::fflush(file);
+  const long resume = std::ftell(file);
+  std::rewind(file);
+  std::vector<int32_t> words;
+  unsigned char b[4];
+  while (std::fread(b, 1, 4, file) == 4) {
+    const uint32_t word = b[0] | b[1] << 8 | b[2] << 16 | static_cast<uint32_t>(b[3]) << 24;
+    words.push_back(static_cast<int32_t>(word));
+  }
+  std::fseek(file, resume, SEEK_SET);
+  return words;
+}
 
 }  // namespace dravo::testing

@@ -1,0 +1,117 @@
+#include "lex/jump_marks.h"
+
+#include "driver/diagnostics.h"
+#include "lex/symbol_table.h"
+#include "output/code_writer.h"
+
+namespace dravo {
+
+namespace {
+
+constexpr int32_t error_too_many_marks = 5;
+constexpr int32_t error_label_not_found = 282;
+
+}  // namespace
+
+// The slot of a mark number, nullptr for a number without one (no_mark, a
+// label beyond the table, anything below the labels).
+JumpMarks::Slot* JumpMarks::slot_of(int32_t number) {
+  if (number == no_mark) return nullptr;
+  const int64_t index = int64_t{number} - symbols_.kind_base(kind::MARKE);
+  if (index < 1 || index >= slots) return nullptr;
+  return &slots_[static_cast<std::size_t>(index)];
+}
+
+// The number just below the first generated mark: the last label's number.
+int32_t JumpMarks::first_generated() const {
+  return symbols_.kind_base(kind::MARKE) + symbols_.kind_count(kind::MARKE);
+}
+
+int32_t JumpMarks::mark_reset(int32_t number) {
+  Slot* slot = slot_of(number);
+  if (slot == nullptr) return -1;
+  *slot = Slot{};
+  return 0;
+}
+
+int32_t JumpMarks::mark_define(int32_t number, int32_t address) {
+  Slot* slot = slot_of(number);
+  if (slot == nullptr || slot->address != 0) return -1;
+  slot->address = address;
+  return 0;
+}
+
+int32_t JumpMarks::mark_reference(int32_t number, int32_t pos) {
+  Slot* slot = slot_of(number);
+  if (slot == nullptr) return 0;
+  if (slot->address != 0) return slot->address;
+  const int32_t previous = slot->chain;
+  slot->chain = pos;
+  return previous;
+}
+
+int32_t JumpMarks::mark_resolve(int32_t number) {
+  const Slot* slot = slot_of(number);
+  if (slot == nullptr) return 0;
+  if (slot->address == 0) return slot->chain > 0 ? -1 : 0;
+  patch_chain(slot->chain, slot->address);
+  return 0;
+}
+
+// Writes address into every operand of the chain. Each link points to an
+// earlier operand; a link that does not, or an operand outside the written
+// output, cannot be one of ours and ends the walk.
+void JumpMarks::patch_chain(int32_t chain, int32_t address) {
+  int32_t p = chain;
+  while (p > 0 && int64_t{p} + 4 <= out_.Progcount()) {
+    const int32_t link = out_.read_word_at(p);
+    out_.write_word_at(p, address);
+    if (link >= p) break;
+    p = link;
+  }
+}
+
+void JumpMarks::resolve_labels() {
+  const int32_t base = symbols_.kind_base(kind::MARKE);
+  const int32_t labels = symbols_.kind_count(kind::MARKE);
+  for (int32_t i = 1; i <= labels; ++i) {
+    if (mark_resolve(base + i) == -1) diag_.report_error(error_label_not_found);
+  }
+}
+
+int32_t JumpMarks::mark_open() {
+  if (symbols_.kind_count(kind::MARKE) + depth_ >= slots - 1) {
+    diag_.report_error(error_too_many_marks);
+    ++refused_;
+    return no_mark;
+  }
+  ++depth_;
+  const int32_t number = first_generated() + depth_;
+  mark_reset(number);
+  return number;
+}
+
+void JumpMarks::mark_close() {
+  if (refused_ > 0) {
+    --refused_;
+  } else if (depth_ > 0) {
+    --depth_;
+  }
+}
+
+int32_t JumpMarks::mark_outer(int32_t a) const {
+  if (a < refused_) return no_mark;  // also every a < 0
+  const int32_t level = a - refused_;
+  if (level >= depth_) return no_mark;
+  return first_generated() + depth_ - level;
+}
+
+int32_t JumpMarks::mark_place(int32_t a, int32_t address) {
+  const int32_t number = mark_outer(a);
+  if (mark_define(number, address) != 0) return -1;
+  mark_resolve(number);
+  out_.seek_to_end();
+  return 0;
+}
+
+}  // namespace dravo
