@@ -1,0 +1,68 @@
+#include "work_period.h"
+
+#include <cstring>
+
+namespace kvzgen {
+namespace {
+
+constexpr const char* kMonthNames[12] = {"Jan", "Feb", "M\xE4r", "Apr", "Mai", "Jun",
+                                         "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+constexpr const char* kWeekdayNames[7] = {"Son", "Mon", "Die", "Mit", "Don", "Fre", "Sam"};
+constexpr int32_t kSecondsPerDay = 24 * 3600;
+
+bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int32_t DaysInMonth(int32_t year, int32_t month) {
+  static constexpr int32_t days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// 0 for Sunday (Zeller's congruence on the Gregorian calendar).
+int32_t Weekday(int32_t year, int32_t month, int32_t day) {
+  if (month < 3) {
+    month += 12;
+    year -= 1;
+  }
+  int64_t k = year % 100;
+  int64_t j = year / 100;
+  int64_t h = (day + 13 * (month + 1) / 5 + k + k / 4 + j / 4 + 5 * j) % 7;  // 0 is Saturday
+  return static_cast<int32_t>((h + 6) % 7);
+}
+
+int32_t SecondsOfDay(int32_t hour, int32_t minute, int32_t second) {
+  return hour * 3600 + minute * 60 + second;
+}
+
+int32_t Duration(const WorkPeriod& p) {
+  if (p.durationSeconds) return *p.durationSeconds;
+  int32_t length = SecondsOfDay(p.endHour, p.endMinute, p.endSecond) -
+                   SecondsOfDay(p.startHour, p.startMinute, p.startSecond);
+  return length < 0 ? length + kSecondsPerDay : length;
+}
+
+}  // namespace
+
+bool IsValidDate(int32_t year, int32_t month, int32_t day) {
+  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+         day <= DaysInMonth(year, month);
+}
+
+korvzeit::TimeLogRecord ToRecord(const WorkPeriod& p) {
+  korvzeit::TimeLogRecord r;
+  r.year = p.year;
+  std::memcpy(r.monthName, kMonthNames[p.month - 1], 3);
+  std::memcpy(r.secondName, kWeekdayNames[Weekday(p.year, p.month, p.day)], 3);
+  r.leadingValue = p.month;
+  r.startHour = p.startHour;
+  r.startMinute = p.startMinute;
+  r.startSecond = p.startSecond;
+  r.day = p.day;
+  r.endHour = p.endHour;
+  r.endMinute = p.endMinute;
+  r.endSecond = p.endSecond;
+  r.programCode = p.programCode;
+  r.durationSeconds = Duration(p);
+  return r;
+}
+
+}  // namespace kvzgen
