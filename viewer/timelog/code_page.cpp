@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -93,6 +94,9 @@ std::string Utf16ToAnsi(std::u16string_view text) {
 }
 
 std::string AnsiToUtf8(std::string_view text) {
+  bool plainAscii = std::all_of(text.begin(), text.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (plainAscii) return std::string(text);
   std::string out;
   out.reserve(text.size() + 8);
   for (char c : text) AppendUtf8(out, AnsiToUtf16(static_cast<unsigned char>(c)));

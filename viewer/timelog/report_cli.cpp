@@ -11,25 +11,36 @@ namespace {
 
 constexpr const char* kReportSwitch = "--report";
 
+// Lines are gathered into blocks of about 64 KiB before they go to out, so
+// a long report costs few writes.
 class StreamSink : public ReportSink {
  public:
-  StreamSink(std::FILE* out, std::FILE* err) : out_(out), err_(err) {}
+  StreamSink(std::FILE* out, std::FILE* err) : out_(out), err_(err) { pending_.reserve(kBlock + 256); }
 
   void AppendLine(const std::string& text) override {
-    std::fwrite(text.data(), 1, text.size(), out_);
-    std::fputc('\n', out_);
+    pending_ += text;
+    pending_ += '\n';
+    if (pending_.size() >= kBlock) WritePending();
   }
 
   // The lines so far go out first, so a terminal shows them before the
   // failure that ended them.
   void ShowWarning(const std::string& text) override {
+    WritePending();
     std::fflush(out_);
     std::fprintf(err_, "%s\n", text.c_str());
   }
 
+  void WritePending() {
+    std::fwrite(pending_.data(), 1, pending_.size(), out_);
+    pending_.clear();
+  }
+
  private:
+  static constexpr std::size_t kBlock = 64 * 1024;
   std::FILE* out_;
   std::FILE* err_;
+  std::string pending_;
 };
 
 bool HasReportSwitch(int argc, char** argv) {
@@ -57,6 +68,7 @@ int run_report_mode(int argc, char** argv, std::FILE* out, std::FILE* err) {
   }
   StreamSink sink(out, err);
   bool complete = ReportWorkingTimes(sink, argv[2]);
+  sink.WritePending();
   bool written = FlushOutput(out, err);
   return complete && written ? 0 : 1;
 }

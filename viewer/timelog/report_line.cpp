@@ -1,7 +1,9 @@
 #include "report_line.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 
 #include "code_page.h"
 
@@ -19,19 +21,59 @@ int64_t WorkDuration(const TimeLogRecord& r) {
          (int64_t{r.endSecond} - r.startSecond);
 }
 
-// The line is formatted in the file's own 8-bit code page, so that the
-// month text is cut and padded by its characters, and converted afterwards.
+namespace {
+
+// printf's "%<width>d": right-aligned, padded with blanks, never cut.
+void AppendNumber(std::string& line, long long value, std::size_t width) {
+  char digits[24];
+  auto [end, ec] = std::to_chars(std::begin(digits), std::end(digits), value);
+  std::size_t length = static_cast<std::size_t>(end - digits);
+  if (length < width) line.append(width - length, ' ');
+  line.append(digits, length);
+}
+
+// printf's "%-<width>.<width>s": at most width characters, stopping at a 0
+// byte, left-aligned and padded with blanks. The text is Windows-1252 and
+// is converted after it was cut, so the width counts its characters.
+void AppendText(std::string& line, const char* text, std::size_t width) {
+  std::size_t length = 0;
+  while (length < width && text[length] != '\0') ++length;
+  line += AnsiToUtf8(std::string_view(text, length));
+  line.append(width - length, ' ');
+}
+
+}  // namespace
+
+// The layout of "%4d %3d.%-3.3s   %-8.8s   von %2d:%2d bis %2d:%2d   =  %2d:%2d:%2d"
+// (year, day, month, program, start, end, duration), put together piece by
+// piece because a general printf costs more than all the reading of a
+// record.
 std::string FormatRecordLine(const TimeLogRecord& r, int64_t duration) {
-  long long hours = duration / 3600;
   long long rest = duration % 3600;
-  char line[256];
-  std::snprintf(line, sizeof line,
-                "%4d %3d.%-3.3s   %-8.8s   von %2d:%2d bis %2d:%2d   =  %2lld:%2lld:%2lld",
-                static_cast<int>(r.year), static_cast<int>(r.day), r.monthName,
-                ProgramName(r.programCode), static_cast<int>(r.startHour),
-                static_cast<int>(r.startMinute), static_cast<int>(r.endHour),
-                static_cast<int>(r.endMinute), hours, rest / 60, rest % 60);
-  return AnsiToUtf8(line);
+  std::string line;
+  line.reserve(80);
+  AppendNumber(line, r.year, 4);
+  line += ' ';
+  AppendNumber(line, r.day, 3);
+  line += '.';
+  AppendText(line, r.monthName, 3);
+  line += "   ";
+  AppendText(line, ProgramName(r.programCode), 8);
+  line += "   von ";
+  AppendNumber(line, r.startHour, 2);
+  line += ':';
+  AppendNumber(line, r.startMinute, 2);
+  line += " bis ";
+  AppendNumber(line, r.endHour, 2);
+  line += ':';
+  AppendNumber(line, r.endMinute, 2);
+  line += "   =  ";
+  AppendNumber(line, duration / 3600, 2);
+  line += ':';
+  AppendNumber(line, rest / 60, 2);
+  line += ':';
+  AppendNumber(line, rest % 60, 2);
+  return line;
 }
 
 std::string FormatTotalLine(int64_t totalSeconds) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cstdio>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "test_support.h"
@@ -64,6 +67,35 @@ TEST(ReportLineTest, RecordLines) {
     TimeLogRecord record = testing::SampleRecord();
     c.change(record);
     EXPECT_EQ(FormatRecordLine(record, WorkDuration(record)), c.line);
+  }
+}
+
+// The line is put together by hand for speed; it must stay what printf
+// makes of the report's format, for any stored values.
+TEST(ReportLineTest, RecordLinesAreWhatPrintfMakesOfTheFormat) {
+  const int32_t values[] = {0, 1, -1, 5, 9, 10, 59, -59, 99, 100, 999, 1000, 2024, -12345,
+                            INT32_MAX, INT32_MIN};
+  const char months[][4] = {"Mar", "M\0r", "", "Ab", "Dez"};
+  std::mt19937 random(7);
+  auto pick = [&] { return values[random() % std::size(values)]; };
+  for (int i = 0; i < 20000; ++i) {
+    TimeLogRecord r;
+    r.year = pick();
+    r.day = pick();
+    std::memcpy(r.monthName, months[random() % std::size(months)], 4);
+    r.programCode = pick();
+    r.startHour = pick();
+    r.startMinute = pick();
+    r.endHour = pick();
+    r.endMinute = pick();
+    int64_t duration = int64_t{pick()} * (random() % 2 == 0 ? 1 : 3600);
+    char expected[256];
+    std::snprintf(expected, sizeof expected,
+                  "%4d %3d.%-3.3s   %-8.8s   von %2d:%2d bis %2d:%2d   =  %2lld:%2lld:%2lld", r.year,
+                  r.day, r.monthName, ProgramName(r.programCode), r.startHour, r.startMinute, r.endHour,
+                  r.endMinute, static_cast<long long>(duration / 3600),
+                  static_cast<long long>(duration % 3600 / 60), static_cast<long long>(duration % 3600 % 60));
+    ASSERT_EQ(FormatRecordLine(r, duration), expected) << i;
   }
 }
 
