@@ -29,6 +29,7 @@ TEST_F(BinFileTest, FailedOpensLeaveTheReason) {
       {"260 characters", std::string(260, 'a'), ENAMETOOLONG},
       {"directory", dir, EISDIR},
       {"fifo", fifo, EINVAL},
+      {"device", "/dev/null", EINVAL},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
