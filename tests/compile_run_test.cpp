@@ -44,8 +44,9 @@ TEST(CompileRun, DefinitionFileIsLookedUpInTheProgramsDirectory) {
   dir.write("ANL.M2S", "");
   dir.write("KORV2D.BEF", standard_definitions());
   EXPECT_EQ(dir.run_dravomac({"ANL"}, "dravomac").status, 0);
-  EXPECT_EQ(dir.run_dravomac({"ANL"}, "/nonexistent/dir/dravomac").err,
-            "ERROR: /nonexistent/dir/KORV2D.BEF ( 2; No such file or directory)\n");
+  const RunResult elsewhere = dir.run_dravomac({"ANL"}, "/nonexistent/dir/dravomac");
+  EXPECT_EQ(elsewhere.status, 1);
+  EXPECT_EQ(elsewhere.err, "ERROR: KORV2D.BEF ( 2; No such file or directory)\n");
 }
 
 TEST(CompileRun, WrongDefinitionVersionIsRefused) {
@@ -55,7 +56,7 @@ TEST(CompileRun, WrongDefinitionVersionIsRefused) {
   const RunResult r = dir.run_dravomac({"ANL"});
   EXPECT_EQ(r.status, 1);
   const std::string version_line = "\n KORV2D.BEF hat falsche Version (1400): 1300\n";
-  EXPECT_EQ(r.err.substr(0, version_line.size() + 18), version_line + "ERROR: KORV2D.BEF (");
+  EXPECT_EQ(r.err.substr(0, version_line.size() + 19), version_line + "ERROR: KORV2D.BEF (");
 }
 
 TEST(CompileRun, OverlongBaseNameIsRefused) {

@@ -26,6 +26,7 @@ constexpr const char* compiled_name = "$$$.M2E";
 constexpr const char* listing_name = "KORV2D.INT";
 constexpr const char* definition_name = "KORV2D.BEF";
 constexpr int32_t dlgpointer_offset = 12;
+constexpr int32_t header_size = 28;
 constexpr std::size_t dialog_chunk = 512;
 
 struct FileCloser {
@@ -72,15 +73,18 @@ void write_mbe_kennung(std::FILE* compiled, Diagnostics& diag) {
 
 // Copies the dialog file behind MAKEND and records where it lies. A file
 // that shrinks while it is copied is recorded with the bytes really copied.
-void append_dialog_file(const std::string& dialog, std::FILE* compiled, std::FILE* out,
-                        Diagnostics& diag) {
+// Without a header (a source that holds no macro) there are no Dlgpointer
+// fields, and writing them would land inside the block itself: then nothing
+// is appended.
+void append_dialog_file(const std::string& dialog, Compilation& c, std::FILE* compiled) {
+  std::FILE* out = c.out;
   struct stat st {};
   if (::stat(dialog.c_str(), &st) != 0) {
     std::fprintf(out, " %s not found \n", dialog.c_str());
     return;
   }
   File in(std::fopen(dialog.c_str(), "rb"));
-  if (!in) return;
+  if (!in || c.writer.Progcount() < header_size) return;
   std::fprintf(out, " Append Dialoge: %s ... \n", dialog.c_str());
   std::fseek(compiled, 0, SEEK_END);
   const long offset = std::ftell(compiled);
@@ -93,14 +97,14 @@ void append_dialog_file(const std::string& dialog, std::FILE* compiled, std::FIL
                                  : chunk.size();
     const std::size_t got = std::fread(chunk.data(), 1, want, in.get());
     if (got == 0) break;
-    if (std::fwrite(chunk.data(), 1, got, compiled) != got) diag.fatal_io_error(dialog.c_str());
+    if (std::fwrite(chunk.data(), 1, got, compiled) != got) c.diag.fatal_io_error(dialog.c_str());
     copied += static_cast<int64_t>(got);
     remaining -= static_cast<int64_t>(got);
   }
   std::fseek(compiled, dlgpointer_offset, SEEK_SET);
   put_le32(compiled, static_cast<int32_t>(offset));
   put_le32(compiled, static_cast<int32_t>(copied));
-  if (std::ferror(compiled)) diag.fatal_io_error(dialog.c_str());
+  if (std::ferror(compiled)) c.diag.fatal_io_error(dialog.c_str());
 }
 
 // Gives the compiled file its final name, replacing an older one.
@@ -139,7 +143,7 @@ int finish(Compilation& c, RunFiles& files, const RunNames& names, int parse_res
     return 1;
   }
   std::fputs(" interpretieren ok\n", c.out);
-  append_dialog_file(names.dialog_file, files.compiled.get(), c.out, c.diag);
+  append_dialog_file(names.dialog_file, c, files.compiled.get());
   rename_to_final(std::move(files.compiled), final_name, c.diag);
   return 0;
 }
