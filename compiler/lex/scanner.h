@@ -23,6 +23,9 @@ class Scanner {
 
   int32_t scan_token();
 
+  // The side slots: a word longer than 255 characters, and a literal or
+  // format longer than 127, is cut to its slot; the rest of it is still read
+  // as part of the same token.
   int32_t token_value() const { return token_value_; }
   const char* word_text() const { return word_; }
   const char* string_text() const { return string_; }
@@ -30,6 +33,23 @@ class Scanner {
   double real_value() const { return real_value_; }
 
  private:
+  unsigned char at(int index) const { return static_cast<unsigned char>(line_[index]); }
+  unsigned char current() const { return at(pos_); }
+  bool next_line_ready();
+  int32_t end_of_line();
+  int32_t scan_at(unsigned char c);
+  int32_t scan_number();
+  int32_t scan_word();
+  void take_s_key();
+  int32_t classify_word();
+  int32_t scan_menu_word();
+  int32_t scan_parameter_word();
+  void copy_sigil_word();
+  int32_t scan_dot();
+  int32_t scan_format();
+  int32_t scan_string();
+  int32_t relop(int32_t value, int consumed);
+
   std::FILE* in_;
   SymbolTable& symbols_;
   DefinitionFile& defs_;

@@ -1,0 +1,293 @@
+#include "lex/scanner.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "driver/definition_file.h"
+#include "driver/diagnostics.h"
+#include "lex/line_reader.h"
+#include "lex/symbol_table.h"
+#include "lex/tokens.h"
+#include "output/opcodes.h"
+
+namespace dravo {
+
+namespace {
+
+// Character classes of the "C" locale, whatever locale is set: bytes of 128
+// and above are neither letters nor digits.
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_name_char(unsigned char c) { return is_letter(c) || is_digit(c) || c == '_'; }
+bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
+bool ends_line(unsigned char c) { return c == '\0' || c == '\n'; }
+
+// Builds a NUL-terminated text in a fixed slot; what does not fit is dropped.
+class SlotWriter {
+ public:
+  SlotWriter(char* slot, int size) : slot_(slot), size_(size) { slot_[0] = '\0'; }
+  void put(char c) {
+    if (length_ >= size_ - 1) return;
+    slot_[length_++] = c;
+    slot_[length_] = '\0';
+  }
+  int length() const { return length_; }
+
+ private:
+  char* slot_;
+  int size_;
+  int length_ = 0;
+};
+
+void copy_to_slot(char* slot, int size, const char* from, int length) {
+  const int kept = std::min(length, size - 1);
+  std::memcpy(slot, from, static_cast<std::size_t>(kept));
+  slot[kept] = '\0';
+}
+
+// Decimal digits as the 32-bit string-to-long conversion reads them: values
+// beyond 2147483647 saturate there.
+int32_t saturated_int(const char* digits, int length) {
+  constexpr int64_t limit = INT32_MAX;
+  int64_t value = 0;
+  for (int i = 0; i < length; ++i) value = std::min(value * 10 + (digits[i] - '0'), limit);
+  return static_cast<int32_t>(value);
+}
+
+double real_of(const char* text, int length) {
+  char copy[Scanner::line_size];
+  copy_to_slot(copy, sizeof copy, text, length);
+  return std::strtod(copy, nullptr);
+}
+
+// Words compared before any lookup, exactly in this case.
+struct ExactWord {
+  const char* text;
+  int32_t token;
+  int32_t value;  // 0: the token value stays as it was
+};
+
+constexpr ExactWord exact_words[] = {
+    {"BEGIN", tok::BEGIN, 0},     {"ENDE", tok::ENDE, 0},       {"MAKRO", tok::MAKRO, 0},
+    {"CRECHT", tok::CURSOR, 701}, {"CLINKS", tok::CURSOR, 702}, {"CAUF", tok::CURSOR, 703},
+    {"CAB", tok::CURSOR, 704},    {"CRAUF", tok::CURSOR, 705},  {"CRAB", tok::CURSOR, 706},
+    {"CLAUF", tok::CURSOR, 707},  {"CLAB", tok::CURSOR, 708},   {"S-F1", tok::S_F1, 0},
+    {"S-F7", tok::S_F7, 0},
+};
+
+unsigned char byte_at(const char* line, int index) {
+  return static_cast<unsigned char>(line[index]);
+}
+
+// At least one digit at p, all of them into text; p ends behind them.
+bool take_digits(const char* line, int& p, SlotWriter& text) {
+  if (!is_digit(byte_at(line, p))) return false;
+  for (; is_digit(byte_at(line, p)); ++p) text.put(line[p]);
+  return true;
+}
+
+// The digits of a format, and for a real format the "." and its digits.
+bool take_format_number(const char* line, bool integer, int& p, SlotWriter& text) {
+  if (!take_digits(line, p, text)) return false;
+  if (integer) return true;
+  if (line[p] != '.') return false;
+  text.put('.');
+  return take_digits(line, ++p, text);
+}
+
+}  // namespace
+
+int32_t Scanner::scan_token() {
+  if (line_state_ == -1) return tok::END;
+  if (line_state_ == 1) {
+    if (!next_line_ready()) return tok::END;
+  } else {
+    ++pos_;
+  }
+  while (is_blank(current())) ++pos_;
+  return scan_at(current());
+}
+
+bool Scanner::next_line_ready() {
+  if (read_line(in_, line_, line_size) == -1) {
+    line_state_ = -1;
+    return false;
+  }
+  pos_ = 0;
+  line_state_ = 0;
+  return true;
+}
+
+// The line counter moves on when EOL is handed out, not when the next line
+// is read, so a report after the parser took EOL names the following line.
+int32_t Scanner::end_of_line() {
+  line_state_ = 1;
+  diag_.next_line();
+  return tok::EOL;
+}
+
+int32_t Scanner::scan_at(unsigned char c) {
+  if (is_digit(c)) return scan_number();
+  if (is_letter(c) || c == '_') return scan_word();
+  if (ends_line(c)) return end_of_line();
+  const unsigned char next = at(pos_ + 1);  // the line's NUL at the latest
+  switch (c) {
+    case '/': return next == '/' ? end_of_line() : '/';
+    case '<':
+      if (next == '=') return relop(op::LE, 2);
+      if (next == '>') return relop(op::NE, 2);
+      return relop(op::LT, 1);
+    case '>': return next == '=' ? relop(op::GE, 2) : relop(op::GT, 1);
+    case '=': return next == '=' ? relop(op::EQ, 2) : '=';
+    case '#': return scan_menu_word();
+    case '$': return scan_parameter_word();
+    case '.': return scan_dot();
+    case '(': return scan_format();
+    case '"': return scan_string();
+    default: return c;
+  }
+}
+
+// The value of a comparison is the code of its DOUBLE operation.
+int32_t Scanner::relop(int32_t value, int consumed) {
+  pos_ += consumed - 1;
+  token_value_ = value;
+  return tok::RELOP;
+}
+
+// Digits, then an optional "." with digits, then an exponent only when a
+// digit follows the "e" and its sign.
+int32_t Scanner::scan_number() {
+  const int start = pos_;
+  int end = start;
+  while (is_digit(at(end))) ++end;
+  bool real = false;
+  if (at(end) == '.') {
+    real = true;
+    for (++end; is_digit(at(end));) ++end;
+  }
+  if (at(end) == 'e' || at(end) == 'E') {
+    int p = end + 1;
+    if (at(p) == '+' || at(p) == '-') ++p;
+    if (is_digit(at(p))) {
+      real = true;
+      for (end = p; is_digit(at(end));) ++end;
+    }
+  }
+  pos_ = end - 1;
+  copy_to_slot(word_, word_size, line_ + start, end - start);
+  if (!real) {
+    int_value_ = saturated_int(line_ + start, end - start);
+    return tok::INTNUM;
+  }
+  real_value_ = real_of(line_ + start, end - start);
+  return tok::REALNUM;
+}
+
+int32_t Scanner::scan_word() {
+  const int start = pos_;
+  int end = start;
+  while (is_name_char(at(end))) ++end;
+  pos_ = end - 1;
+  copy_to_slot(word_, word_size, line_ + start, end - start);
+  take_s_key();
+  return classify_word();
+}
+
+// "S-F1" and "S-F7" are one word; any other text after "S" is left for the
+// next tokens.
+void Scanner::take_s_key() {
+  if (std::strcmp(word_, "S") != 0 || at(pos_ + 1) != '-' || at(pos_ + 2) != 'F') return;
+  const unsigned char digit = at(pos_ + 3);
+  if (digit != '1' && digit != '7') return;
+  const char key[] = {'S', '-', 'F', static_cast<char>(digit), '\0'};
+  std::memcpy(word_, key, sizeof key);
+  pos_ += 3;
+}
+
+int32_t Scanner::classify_word() {
+  for (const ExactWord& exact : exact_words) {
+    if (std::strcmp(word_, exact.text) != 0) continue;
+    if (exact.value != 0) token_value_ = exact.value;
+    return exact.token;
+  }
+  const int32_t number = symbols_.sym_lookup(word_);
+  token_value_ = number;
+  if (number == 0) return tok::IDENT;
+  const int32_t k = symbols_.sym_kind(number);
+  switch (k) {
+    case kind::INTEGER:
+    case kind::DOUBLE:
+    case kind::PUNKT: return tok::IDENT;
+    case kind::STRING: return tok::STRNAME;
+    case kind::MARKE: return tok::LABELNAME;
+    default: return k;  // a keyword's token code
+  }
+}
+
+// The word text: the "#" or "$" at the position and the name characters after it.
+void Scanner::copy_sigil_word() {
+  const int start = pos_;
+  int end = start + 1;
+  while (is_name_char(at(end))) ++end;
+  pos_ = end - 1;
+  copy_to_slot(word_, word_size, line_ + start, end - start);
+}
+
+int32_t Scanner::scan_menu_word() {
+  copy_sigil_word();
+  if (std::strcmp(word_, "#F1") == 0) return tok::MENU_F1;
+  token_value_ = defs_.lookup_menu(word_);
+  return tok::MENUNAME;
+}
+
+int32_t Scanner::scan_parameter_word() {
+  copy_sigil_word();
+  token_value_ = defs_.lookup_parameter(word_);
+  return tok::PARAMNAME;
+}
+
+int32_t Scanner::scan_dot() {
+  switch (at(pos_ + 1)) {
+    case 'X':
+    case 'x': ++pos_; return tok::DOT_X;
+    case 'Y':
+    case 'y': ++pos_; return tok::DOT_Y;
+    case 'Z':
+    case 'z': ++pos_; return tok::DOT_Z;
+    default: return '.';
+  }
+}
+
+// "(I5)" or "(F8.3)", blanks allowed inside the parentheses only; the text
+// is kept without them. Anything else is a plain "(" and is scanned again.
+int32_t Scanner::scan_format() {
+  SlotWriter text(string_, string_size);
+  text.put('(');
+  int p = pos_ + 1;
+  while (is_blank(at(p))) ++p;
+  const unsigned char letter = at(p);
+  const bool integer = letter == 'I' || letter == 'i';
+  if (!integer && letter != 'F' && letter != 'f') return '(';
+  text.put(static_cast<char>(letter));
+  if (!take_format_number(line_, integer, ++p, text)) return '(';
+  while (is_blank(at(p))) ++p;
+  if (at(p) != ')') return '(';
+  text.put(')');
+  pos_ = p;
+  token_value_ = text.length();
+  return integer ? tok::INTFORMAT : tok::REALFORMAT;
+}
+
+int32_t Scanner::scan_string() {
+  SlotWriter text(string_, string_size);
+  int p = pos_ + 1;
+  for (; at(p) != '"' && !ends_line(at(p)); ++p) text.put(line_[p]);
+  token_value_ = text.length();
+  // An unclosed literal ends with its line, which then gives EOL.
+  pos_ = at(p) == '"' ? p : p - 1;
+  return tok::STRING;
+}
+
+}  // namespace dravo
