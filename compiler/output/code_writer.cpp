@@ -12,6 +12,8 @@
 // only shows when the buffer goes out is reported by the word that flushed it.
 #include "output/code_writer.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <string_view>
 
 #include "driver/diagnostics.h"
@@ -21,12 +23,27 @@
 
 namespace dravo {
 
+namespace {
+
+// Addresses are longs: output that would reach past the largest one cannot
+// be jumped to, so the run ends as if the disk had run full.
+int32_t grown(int32_t progcount, int32_t bytes, Diagnostics& diag, const char* failure_text) {
+  if (progcount > INT32_MAX - bytes) {
+    errno = EFBIG;
+    diag.fatal_io_error(failure_text);
+  }
+  return progcount + bytes;
+}
+
+}  // namespace
+
 void CodeWriter::put_words(const int32_t* words, int count, const char* failure_text) {
   uint8_t bytes[4 * 4];
   for (int i = 0; i < count; ++i) put_le32(bytes + 4 * i, words[i]);
+  const int32_t next = grown(Progcount_, 4 * count, diag_, failure_text);
   const auto size = static_cast<std::size_t>(4 * count);
   if (std::fwrite(bytes, 1, size, file_) != size) diag_.fatal_io_error(failure_text);
-  Progcount_ += 4 * count;
+  Progcount_ = next;
 }
 
 void CodeWriter::write_kennung() {
@@ -60,8 +77,9 @@ void CodeWriter::emit_double(int32_t opcode, int32_t varnr, double value) {
   put_words(&varnr, 1, "write long");
   uint8_t bytes[8];
   put_le_double(bytes, value);
+  const int32_t next = grown(Progcount_, 8, diag_, "write double");
   if (std::fwrite(bytes, 1, 8, file_) != 8) diag_.fatal_io_error("write double");
-  Progcount_ += 8;
+  Progcount_ = next;
 }
 
 void CodeWriter::emit_string(int32_t opcode, int32_t varnr, int32_t leng, const char* text) {
@@ -80,9 +98,10 @@ void CodeWriter::emit_string(int32_t opcode, int32_t varnr, int32_t leng, const 
   if (count == 0) return;
   uint8_t bytes[2 * max_text_units];
   for (int32_t i = 0; i < count; ++i) put_le16(bytes + 2 * i, units[i]);
+  const int32_t next = grown(Progcount_, 2 * count, diag_, "write String");
   const auto size = static_cast<std::size_t>(2 * count);
   if (std::fwrite(bytes, 1, size, file_) != size) diag_.fatal_io_error("write String");
-  Progcount_ += 2 * count;
+  Progcount_ = next;
 }
 
 void CodeWriter::set_versions(int32_t first, int32_t second) {
