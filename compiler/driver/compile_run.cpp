@@ -11,6 +11,7 @@
 #include "driver/compilation.h"
 #include "driver/definition_file.h"
 #include "driver/diagnostics.h"
+#include "driver/directory_lock.h"
 #include "driver/run_end.h"
 #include "driver/run_names.h"
 #include "driver/source_preparation.h"
@@ -151,6 +152,7 @@ int finish(Compilation& c, RunFiles& files, const RunNames& names, int parse_res
 int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
   diag.set_line(1);
   std::fprintf(out, "\n %s - Makro - Interpreter V20.0\n", "KORV2D");
+  const DirectoryLock lock;
   RunFiles files = open_run_files(names, diag);
   DefinitionFile defs(diag);
   Compilation c(diag, defs, files.prepared.get(), files.compiled.get(), out);
