@@ -1,0 +1,105 @@
+#include "docmanager.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+
+#include <memory>
+
+#include "doc.h"
+#include "resources.h"
+#include "view.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CKorvZeitDocManager, wxDocManager);
+
+wxBEGIN_EVENT_TABLE(CKorvZeitDocManager, wxDocManager)
+  EVT_MENU(wxID_NEW, CKorvZeitDocManager::OnNew)
+  EVT_MENU(wxID_OPEN, CKorvZeitDocManager::OnOpen)
+  EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, CKorvZeitDocManager::OnRecent)
+wxEND_EVENT_TABLE()
+
+CKorvZeitDocManager::CKorvZeitDocManager() : wxDocManager(0, true) {
+  // The printout keeps its own fixed margins.
+  GetPageSetupDialogData().EnableMargins(false);
+}
+
+void CKorvZeitDocManager::UseSettingsFile(const wxString& file) {
+  settingsFile_ = file;
+  settings_ = korvzeit::LoadSettings(file);
+  RecentFilesChanged();
+}
+
+void CKorvZeitDocManager::SaveSettings() const {
+  if (!settingsFile_.empty()) korvzeit::SaveSettings(settings_, settingsFile_);
+}
+
+bool CKorvZeitDocManager::CreateInitialDocument() {
+  return CreateDocument(wxString(), wxDOC_NEW) != nullptr;
+}
+
+CKorvZeitDoc* CKorvZeitDocManager::Document() {
+  const wxList& documents = GetDocuments();
+  return documents.empty() ? nullptr : dynamic_cast<CKorvZeitDoc*>(documents.front());
+}
+
+bool CKorvZeitDocManager::OpenReport(const wxString& path) {
+  CKorvZeitDoc* doc = Document();
+  if (!doc || !doc->OnOpenDocument(path)) return false;
+  wxFileName name(path);
+  name.MakeAbsolute();
+  doc->SetTitle(name.GetFullName());
+  doc->SetFilename(name.GetFullPath(), true);
+  doc->SetDocumentSaved(true);
+  settings_.recent.Add(name.GetFullPath());
+  RecentFilesChanged();
+  return true;
+}
+
+bool CKorvZeitDocManager::OpenRecent(std::size_t index) {
+  const auto& files = settings_.recent.Files();
+  if (index >= files.size()) return false;
+  const wxString path = files[index];
+  if (OpenReport(path)) return true;
+  settings_.recent.RemovePath(path);
+  RecentFilesChanged();
+  return false;
+}
+
+void CKorvZeitDocManager::NewReport() {
+  if (CKorvZeitDoc* doc = Document()) doc->OnNewDocument();
+}
+
+bool CKorvZeitDocManager::PrintDirectly(const wxPrintData& data) {
+  CKorvZeitDoc* doc = Document();
+  CKorvZeitView* view = doc ? doc->View() : nullptr;
+  if (!view) return false;
+  const std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
+  wxPrintDialogData dialogData(data);
+  wxPrinter printer(&dialogData);
+  return printer.Print(view->GetFrame(), printout.get(), false);
+}
+
+void CKorvZeitDocManager::OnNew(wxCommandEvent&) { NewReport(); }
+
+void CKorvZeitDocManager::OnOpen(wxCommandEvent&) {
+  wxFileDialog dialog(wxTheApp->GetTopWindow(), korvzeit::Text(korvzeit::text::kOpenTitle),
+                      GetLastDirectory(), wxString(), korvzeit::Text(korvzeit::text::kOpenFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  SetLastDirectory(dialog.GetDirectory());
+  OpenReport(dialog.GetPath());
+}
+
+void CKorvZeitDocManager::OnRecent(wxCommandEvent& event) {
+  OpenRecent(static_cast<std::size_t>(event.GetId() - wxID_FILE1));
+}
+
+void CKorvZeitDocManager::RecentFilesChanged() {
+  SaveSettings();
+  auto* frame = dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow());
+  if (wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr)
+    korvzeit::ShowRecentFiles(*bar->GetMenu(0), settings_.recent.Files());
+}

@@ -1,0 +1,50 @@
+// The document manager of a single-document program: one document and one
+// view live for the whole run, and opening a file reuses them, so that a
+// file that fails to open leaves the previous document's title and path.
+#pragma once
+
+#include <wx/cmndata.h>
+#include <wx/docview.h>
+
+#include <cstddef>
+
+#include "settings.h"
+
+class CKorvZeitDoc;
+
+class CKorvZeitDocManager : public wxDocManager {
+ public:
+  CKorvZeitDocManager();
+
+  // Reads the recent files and preview setting from file, and writes them
+  // back there whenever they change.
+  void UseSettingsFile(const wxString& file);
+  void SaveSettings() const;
+  const korvzeit::Settings& Settings() const { return settings_; }
+
+  // Creates the one document with its view, empty and untitled.
+  bool CreateInitialDocument();
+  CKorvZeitDoc* Document();
+
+  // Shows the report of path. True when it was read whole; otherwise the
+  // user has been warned and title, path and recent files stay as they were.
+  bool OpenReport(const wxString& path);
+  // Opens recent file index; a file that fails leaves the list.
+  bool OpenRecent(std::size_t index);
+  // Empties the view and makes the document untitled.
+  void NewReport();
+  // Prints the report without a dialog, on the printer of data.
+  bool PrintDirectly(const wxPrintData& data);
+
+ private:
+  void OnNew(wxCommandEvent& event);
+  void OnOpen(wxCommandEvent& event);
+  void OnRecent(wxCommandEvent& event);
+  void RecentFilesChanged();
+
+  wxString settingsFile_;
+  korvzeit::Settings settings_;
+
+  wxDECLARE_DYNAMIC_CLASS(CKorvZeitDocManager);
+  wxDECLARE_EVENT_TABLE();
+};

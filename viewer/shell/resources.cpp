@@ -1,0 +1,138 @@
+#include "resources.h"
+
+#include <wx/artprov.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <array>
+#include <utility>
+
+namespace korvzeit {
+namespace {
+
+// Description and tool tip, separated by a line break.
+constexpr std::pair<int, const char*> kPrompts[] = {
+    {wxID_NEW, "Erstellt ein neues Dokument.\nNeu"},
+    {wxID_OPEN, "Öffnet ein vorhandenes Dokument.\nÖffnen"},
+    {wxID_PRINT_SETUP, "Ändert den Drucker und die Druckoptionen.\nDruckereinrichtung"},
+    {wxID_PRINT, "Druckt das aktive Dokument.\nDrucken"},
+    {wxID_PREVIEW, "Zeigt ganze Seiten an.\nSeitenansicht"},
+    {wxID_COPY, "Kopiert die Auswahl in die Zwischenablage.\nKopieren"},
+    {wxID_SELECTALL, "Markiert das gesamte Dokument.\nAlles auswählen"},
+    {wxID_EXIT, "Beendet die Anwendung und fordert zum Speichern der Dokumente auf.\nBeenden"},
+    {ID_VIEW_TOOLBAR, "Blendet die Symbolleiste ein oder aus.\nSymbolleiste"},
+    {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.\nStatusleiste ein- oder ausblenden"},
+    {wxID_ABOUT, "Zeigt Programminformationen, Versionsnummer und Copyright an.\nInfo"},
+};
+constexpr char kRecentPrompt[] = "Öffnet das Dokument.";
+
+// Where the recent files stand in the file menu: after Druckeinrichtung
+// and its separator.
+constexpr size_t kRecentPosition = 6;
+
+bool IsRecentId(int id) { return id >= wxID_FILE1 && id <= wxID_FILE9; }
+
+wxString PromptPart(int id, bool toolTip) {
+  if (IsRecentId(id)) return toolTip ? wxString() : Text(kRecentPrompt);
+  for (const auto& [command, prompt] : kPrompts) {
+    if (command != id) continue;
+    const wxString both = Text(prompt);
+    return toolTip ? both.AfterFirst('\n') : both.BeforeFirst('\n');
+  }
+  return wxString();
+}
+
+void Append(wxMenu& menu, int id, const char* label, wxItemKind kind = wxITEM_NORMAL) {
+  menu.Append(id, Text(label), Prompt(id), kind);
+}
+
+}  // namespace
+
+wxString Prompt(int id) { return PromptPart(id, false); }
+wxString ToolTip(int id) { return PromptPart(id, true); }
+
+wxMenuBar* BuildMenuBar() {
+  auto* file = new wxMenu;
+  Append(*file, wxID_OPEN, "Ö&ffnen...\tStrg+O");
+  file->AppendSeparator();
+  Append(*file, wxID_PRINT, "&Drucken...\tStrg+P");
+  Append(*file, wxID_PREVIEW, "&Seitenansicht");
+  Append(*file, wxID_PRINT_SETUP, "Dru&ckeinrichtung...");
+  file->AppendSeparator();
+  file->AppendSeparator();
+  Append(*file, wxID_EXIT, "&Beenden");
+  ShowRecentFiles(*file, {});
+
+  auto* edit = new wxMenu;
+  Append(*edit, wxID_COPY, "&Kopieren\tStrg+C");
+  Append(*edit, wxID_SELECTALL, "A&lles auswählen\tStrg+A");
+
+  auto* view = new wxMenu;
+  Append(*view, ID_VIEW_TOOLBAR, "&Symbolleiste", wxITEM_CHECK);
+  Append(*view, ID_VIEW_STATUS_BAR, "Status&leiste", wxITEM_CHECK);
+
+  auto* help = new wxMenu;
+  Append(*help, wxID_ABOUT, "&Info über KorvZeit...");
+
+  auto* bar = new wxMenuBar;
+  bar->Append(file, Text("&Datei"));
+  bar->Append(edit, Text("&Bearbeiten"));
+  bar->Append(view, Text("&Ansicht"));
+  bar->Append(help, Text("&Hilfe"));
+  return bar;
+}
+
+void BuildToolBar(wxFrame& frame) {
+  wxToolBar* bar = frame.CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
+  const wxSize size(16, 16);
+  bar->SetToolBitmapSize(size);
+  bar->AddTool(wxID_NEW, ToolTip(wxID_NEW),
+               wxArtProvider::GetBitmapBundle(wxART_NEW, wxART_TOOLBAR, size),
+               ToolTip(wxID_NEW), wxITEM_NORMAL)->SetLongHelp(Prompt(wxID_NEW));
+  bar->AddSeparator();
+  bar->AddTool(wxID_PRINT, ToolTip(wxID_PRINT),
+               wxArtProvider::GetBitmapBundle(wxART_PRINT, wxART_TOOLBAR, size),
+               ToolTip(wxID_PRINT), wxITEM_NORMAL)->SetLongHelp(Prompt(wxID_PRINT));
+  bar->Realize();
+}
+
+void BuildStatusBar(wxFrame& frame) {
+  wxStatusBar* bar = frame.CreateStatusBar(kPaneCount);
+  // Each indicator pane is as wide as its longest text.
+  const int indicator = bar->GetTextExtent(text::kScrollLock).x + 16;
+  const std::array<int, kPaneCount> widths = {-1, indicator, indicator, indicator};
+  bar->SetStatusWidths(kPaneCount, widths.data());
+  bar->SetStatusText(Text(text::kIdle), kPanePrompt);
+}
+
+wxAcceleratorTable BuildAccelerators() {
+  const std::array<wxAcceleratorEntry, 5> entries = {
+      wxAcceleratorEntry(wxACCEL_CTRL, 'C', wxID_COPY),
+      wxAcceleratorEntry(wxACCEL_CTRL, WXK_INSERT, wxID_COPY),
+      wxAcceleratorEntry(wxACCEL_CTRL, 'A', wxID_SELECTALL),
+      wxAcceleratorEntry(wxACCEL_CTRL, 'O', wxID_OPEN),
+      wxAcceleratorEntry(wxACCEL_CTRL, 'P', wxID_PRINT),
+  };
+  return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+}
+
+void ShowRecentFiles(wxMenu& fileMenu, const std::vector<wxString>& files) {
+  for (int id = wxID_FILE1; id <= wxID_FILE9; ++id) {
+    while (wxMenuItem* old = fileMenu.FindChildItem(id)) fileMenu.Destroy(old);
+  }
+  if (files.empty()) {
+    fileMenu.Insert(kRecentPosition, wxID_FILE1, Text(text::kRecentPlaceholder), Prompt(wxID_FILE1))
+        ->Enable(false);
+    return;
+  }
+  for (size_t i = 0; i < files.size() && i < 9; ++i) {
+    wxString path = files[i];
+    path.Replace("&", "&&");
+    const int id = wxID_FILE1 + static_cast<int>(i);
+    fileMenu.Insert(kRecentPosition + i, id, wxString::Format("&%zu %s", i + 1, path), Prompt(id));
+  }
+}
+
+}  // namespace korvzeit

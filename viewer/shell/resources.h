@@ -1,0 +1,59 @@
+// The user interface's texts, menus, accelerators and tool bar, all in one
+// place and all German.
+#pragma once
+
+#include <wx/accel.h>
+#include <wx/defs.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class wxFrame;
+class wxMenu;
+class wxMenuBar;
+
+namespace korvzeit {
+
+// Commands without a standard identifier of their own.
+enum CommandId : int {
+  ID_VIEW_TOOLBAR = wxID_HIGHEST + 1,
+  ID_VIEW_STATUS_BAR,
+};
+
+// Texts are UTF-8 in the source; this keeps them intact whatever the
+// process's C locale is.
+inline wxString Text(const char* utf8) { return wxString::FromUTF8(utf8); }
+
+namespace text {
+inline constexpr char kAppTitle[] = "KorvZeit";
+inline constexpr char kIdle[] = "Bereit";
+inline constexpr char kUntitled[] = "Unbenannt";
+inline constexpr char kRecentPlaceholder[] = "Letzte Datei";
+inline constexpr char kOpenFilter[] =
+    "KorvZeit Files (*.kvz)|*.kvz|Alle Dateien (*.*)|*";
+inline constexpr char kOpenTitle[] = "Öffnen";
+inline constexpr char kAboutCaption[] = "Info über KorvZeit";
+inline constexpr char kVersion[] = "KorvZeit Version 2.0.0.0";
+inline constexpr char kCapsLock[] = "CAP";
+inline constexpr char kNumLock[] = "NUM";
+inline constexpr char kScrollLock[] = "SCRL";
+}  // namespace text
+
+// The status-bar description of a command ("" when it has none).
+wxString Prompt(int id);
+// The tool tip of a tool-bar command.
+wxString ToolTip(int id);
+
+wxMenuBar* BuildMenuBar();
+void BuildToolBar(wxFrame& frame);
+void BuildStatusBar(wxFrame& frame);
+wxAcceleratorTable BuildAccelerators();
+
+// Lists the recent files in their place in the file menu (the greyed
+// placeholder when there are none).
+void ShowRecentFiles(wxMenu& fileMenu, const std::vector<wxString>& files);
+
+// Status-bar panes.
+enum StatusPane : int { kPanePrompt, kPaneCaps, kPaneNum, kPaneScroll, kPaneCount };
+
+}  // namespace korvzeit

@@ -1,0 +1,170 @@
+#include "settings.h"
+
+#include <wx/ffile.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/tokenzr.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace korvzeit {
+namespace {
+
+const char kRecentSection[] = "Recent File List";
+const char kSettingsSection[] = "Settings";
+const char kPreviewPagesKey[] = "PreviewPages";
+
+// The settings file: sections of "key=value" lines. Names compare without
+// regard to case, as in any ini file; what else the file holds is kept.
+class IniFile {
+ public:
+  explicit IniFile(const wxString& path) {
+    wxLogNull quiet;
+    wxFFile file;
+    wxString text;
+    if (!wxFileExists(path) || !file.Open(path, "rb") || !file.ReadAll(&text, wxConvUTF8)) return;
+    wxStringTokenizer lines(text, "\r\n", wxTOKEN_STRTOK);
+    while (lines.HasMoreTokens()) {
+      const wxString line = lines.GetNextToken().Strip(wxString::both);
+      if (line.StartsWith("[") && line.EndsWith("]")) {
+        sections_.push_back({line.Mid(1, line.length() - 2).Strip(wxString::both), {}});
+      } else if (line.Contains("=") && !line.StartsWith(";")) {
+        if (sections_.empty()) sections_.push_back({wxString(), {}});
+        sections_.back().entries.emplace_back(line.BeforeFirst('=').Strip(wxString::both),
+                                              line.AfterFirst('=').Strip(wxString::both));
+      }
+    }
+  }
+
+  wxString Get(const wxString& section, const wxString& key) const {
+    for (const Section& s : sections_) {
+      if (s.name.CmpNoCase(section) != 0) continue;
+      for (const auto& [name, value] : s.entries)
+        if (name.CmpNoCase(key) == 0) return value;
+    }
+    return wxString();
+  }
+
+  void Set(const wxString& section, const wxString& key, const wxString& value) {
+    Section& s = Find(section);
+    for (auto& [name, old] : s.entries) {
+      if (name.CmpNoCase(key) == 0) {
+        old = value;
+        return;
+      }
+    }
+    s.entries.emplace_back(key, value);
+  }
+
+  void Clear(const wxString& section) { Find(section).entries.clear(); }
+
+  // Written whole under another name and then renamed, so that a failed
+  // write never leaves half a file.
+  void Save(const wxString& path) const {
+    wxString text;
+    for (const Section& s : sections_) {
+      if (s.entries.empty()) continue;
+      if (!text.empty() || !s.name.empty()) text += "[" + s.name + "]\n";
+      for (const auto& [name, value] : s.entries) text += name + "=" + value + "\n";
+    }
+    wxLogNull quiet;
+    const wxString temporary = path + ".new";
+    wxFile file;
+    if (!file.Create(temporary, true) || !file.Write(text, wxConvUTF8) || !file.Close()) {
+      wxRemoveFile(temporary);
+      return;
+    }
+    if (!wxRenameFile(temporary, path, true)) wxRemoveFile(temporary);
+  }
+
+ private:
+  struct Section {
+    wxString name;
+    std::vector<std::pair<wxString, wxString>> entries;
+  };
+
+  Section& Find(const wxString& section) {
+    for (Section& s : sections_)
+      if (s.name.CmpNoCase(section) == 0) return s;
+    sections_.push_back({section, {}});
+    return sections_.back();
+  }
+
+  std::vector<Section> sections_;
+};
+
+wxString ConfigHome() {
+  // A relative XDG_CONFIG_HOME is to be ignored, like an unset one.
+  wxString xdg;
+  if (wxGetEnv("XDG_CONFIG_HOME", &xdg) && wxIsAbsolutePath(xdg)) return xdg;
+  return wxFileName::GetHomeDir() + "/.config";
+}
+
+wxString Canonical(const wxString& path) {
+  wxFileName name(path);
+  name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE | wxPATH_NORM_TILDE);
+  return name.GetFullPath();
+}
+
+wxString RecentKey(std::size_t index) {
+  return wxString::Format("File%zu", index + 1);
+}
+
+}  // namespace
+
+const wxString& InitSettingsPath() {
+  static const wxString path = [] {
+    wxFileName folder = wxFileName::DirName(ConfigHome() + "/Korv-Software");
+    if (!folder.DirExists()) {
+      wxLogNull quiet;
+      folder.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    return folder.GetPath() + "/KorvZeit.ini";
+  }();
+  return path;
+}
+
+void RecentFiles::Add(const wxString& path) {
+  const wxString full = Canonical(path);
+  RemovePath(full);
+  files_.insert(files_.begin(), full);
+  if (files_.size() > kMaxFiles) files_.resize(kMaxFiles);
+}
+
+void RecentFiles::Remove(std::size_t index) {
+  if (index < files_.size()) files_.erase(files_.begin() + index);
+}
+
+void RecentFiles::RemovePath(const wxString& path) {
+  const wxString full = Canonical(path);
+  files_.erase(std::remove(files_.begin(), files_.end(), full), files_.end());
+}
+
+Settings LoadSettings(const wxString& file) {
+  const IniFile ini(file);
+  Settings settings;
+  // Oldest first, so that the newest ends on top.
+  for (std::size_t i = RecentFiles::kMaxFiles; i-- > 0;) {
+    const wxString path = ini.Get(kRecentSection, RecentKey(i));
+    if (!path.empty()) settings.recent.Add(path);
+  }
+  long pages = 0;
+  if (ini.Get(kSettingsSection, kPreviewPagesKey).ToLong(&pages)) settings.previewPages = pages;
+  return settings;
+}
+
+void SaveSettings(const Settings& settings, const wxString& file) {
+  IniFile ini(file);
+  ini.Clear(kRecentSection);
+  const auto& files = settings.recent.Files();
+  for (std::size_t i = 0; i < files.size(); ++i) ini.Set(kRecentSection, RecentKey(i), files[i]);
+  if (settings.previewPages != 0)
+    ini.Set(kSettingsSection, kPreviewPagesKey, wxString::Format("%ld", settings.previewPages));
+  ini.Save(file);
+}
+
+}  // namespace korvzeit

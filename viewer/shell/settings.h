@@ -1,0 +1,43 @@
+// Where KorvZeit keeps its few settings between runs: the recently used
+// files and the print preview's page count, in an ini-style file.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <vector>
+
+namespace korvzeit {
+
+// Full path of KorvZeit.ini under the user's configuration folder; the
+// Korv-Software folder is created when missing. Computed once per process.
+const wxString& InitSettingsPath();
+
+// The most recently opened files, newest first, at most four.
+class RecentFiles {
+ public:
+  static constexpr std::size_t kMaxFiles = 4;
+
+  // Puts path at the top; an older entry for the same file moves up.
+  void Add(const wxString& path);
+  void Remove(std::size_t index);
+  // Drops the entry for path, if there is one.
+  void RemovePath(const wxString& path);
+  const std::vector<wxString>& Files() const { return files_; }
+
+ private:
+  std::vector<wxString> files_;
+};
+
+struct Settings {
+  RecentFiles recent;
+  // Pages shown side by side in the preview; 0 until the user chose.
+  long previewPages = 0;
+};
+
+// A missing or unreadable file gives the defaults.
+Settings LoadSettings(const wxString& file);
+// Failures are silent: the program works the same without its settings.
+void SaveSettings(const Settings& settings, const wxString& file);
+
+}  // namespace korvzeit

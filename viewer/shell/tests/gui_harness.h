@@ -1,0 +1,81 @@
+// Runs the real KorvZeit application inside a test, and writes time logs.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CKorvZeitApp;
+class CKorvZeitDocManager;
+class CMainFrame;
+class wxEventLoopBase;
+class wxTextCtrl;
+
+namespace korvzeit::test {
+
+// One work period as the log stores it.
+struct Period {
+  int32_t year, day;
+  const char* month;
+  int32_t startHour, startMinute, startSecond, endHour, endMinute, endSecond;
+  int32_t program, duration;
+};
+
+// The three periods of the sample log, repeated to count periods.
+std::vector<Period> SamplePeriods(int count = 3);
+// Writes a log; recordCount may claim more records than are written.
+void WriteLog(const std::filesystem::path& path, const std::vector<Period>& periods,
+              int32_t recordCount = -1);
+
+// The text that "KorvZeit --report path" writes.
+std::string HeadlessReport(const std::filesystem::path& path);
+
+// A fresh folder for one test; the settings live in it too.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The application started with args, as from a terminal; warnings are
+// collected instead of shown.
+class RunningApp {
+ public:
+  explicit RunningApp(const std::vector<std::string>& args);
+  ~RunningApp();
+
+  bool started() const { return started_; }
+  CKorvZeitApp& app() const { return *app_; }
+  CKorvZeitDocManager& manager() const;
+  CMainFrame* frame() const;
+  wxTextCtrl& text() const;
+  wxString Title() const;
+  const std::vector<wxString>& warnings() const { return warnings_; }
+
+  // Sends a menu command as the user's click would.
+  void Command(int id);
+  // Lets the window system and the idle handlers run.
+  void Pump(int milliseconds = 0);
+
+ private:
+  std::vector<std::string> args_;
+  std::vector<char*> argv_;
+  int argc_ = 0;
+  CKorvZeitApp* app_ = nullptr;
+  bool started_ = false;
+  std::vector<wxString> warnings_;
+  std::unique_ptr<wxEventLoopBase> loop_;
+};
+
+std::string ToUtf8(const wxString& text);
+
+}  // namespace korvzeit::test

@@ -1,0 +1,132 @@
+#include "view.h"
+
+#include <wx/app.h>
+#include <wx/dnd.h>
+#include <wx/fontenum.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "doc.h"
+#include "docmanager.h"
+#include "printout.h"
+#include "resources.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CKorvZeitView, wxView);
+
+wxBEGIN_EVENT_TABLE(CKorvZeitView, wxView)
+  EVT_MENU(wxID_COPY, CKorvZeitView::OnCopy)
+  EVT_MENU(wxID_SELECTALL, CKorvZeitView::OnSelectAll)
+  EVT_UPDATE_UI(wxID_COPY, CKorvZeitView::OnUpdateCopy)
+  EVT_UPDATE_UI(wxID_SELECTALL, CKorvZeitView::OnUpdateSelectAll)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// Above this much held-back text the lines go into the control.
+constexpr size_t kFlushThreshold = 1 << 20;
+
+CKorvZeitView::WarningHandler& Handler() {
+  static CKorvZeitView::WarningHandler handler;
+  return handler;
+}
+
+// Files dropped on the text open like files chosen in the open dialog.
+class DropTarget : public wxFileDropTarget {
+ public:
+  explicit DropTarget(CKorvZeitDocManager& manager) : manager_(manager) {}
+  bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+    for (const wxString& file : files) manager_.OpenReport(file);
+    return true;
+  }
+
+ private:
+  CKorvZeitDocManager& manager_;
+};
+
+}  // namespace
+
+void CKorvZeitView::SetWarningHandler(WarningHandler handler) {
+  Handler() = std::move(handler);
+}
+
+bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
+  if (!wxView::OnCreate(doc, flags)) return false;
+  wxWindow* frame = wxTheApp->GetTopWindow();
+  if (!frame) return false;
+  SetFrame(frame);
+  text_ = new wxTextCtrl(frame, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                         wxTE_MULTILINE | wxTE_DONTWRAP | wxTE_NOHIDESEL);
+  InitTextControl();
+  if (auto* manager = dynamic_cast<CKorvZeitDocManager*>(doc->GetDocumentManager()))
+    text_->SetDropTarget(new DropTarget(*manager));
+  frame->Layout();
+  Activate(true);
+  return true;
+}
+
+void CKorvZeitView::InitTextControl() {
+  // The user may select and copy, never change the text.
+  text_->SetEditable(false);
+  // The report's columns line up only in a fixed-pitch face.
+  wxFontInfo info(10);
+  info.Family(wxFONTFAMILY_TELETYPE);
+  if (wxFontEnumerator::IsValidFacename("Courier New")) info.FaceName("Courier New");
+  text_->SetFont(wxFont(info));
+}
+
+void CKorvZeitView::OnDraw(wxDC*) {
+  // The text control draws itself; printing has its own printout.
+}
+
+void CKorvZeitView::OnChangeFilename() {
+  if (wxWindow* frame = GetFrame(); frame && GetDocument()) {
+    frame->SetLabel(GetDocument()->GetUserReadableName() + " - " +
+                    korvzeit::Text(korvzeit::text::kAppTitle));
+  }
+}
+
+wxPrintout* CKorvZeitView::OnCreatePrintout() {
+  Flush();
+  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), text_->GetValue(),
+                               text_->GetFont());
+}
+
+void CKorvZeitView::AppendLine(const std::string& text) {
+  pending_ += wxString::FromUTF8(text.data(), text.size());
+  pending_ += '\n';
+  if (pending_.length() >= kFlushThreshold) Flush();
+}
+
+void CKorvZeitView::ShowWarning(const std::string& text) {
+  // What the report wrote so far stands in the view while the box is up.
+  Flush();
+  const wxString message = wxString::FromUTF8(text.data(), text.size());
+  if (Handler()) {
+    Handler()(message);
+    return;
+  }
+  wxBell();
+  wxMessageBox(message, korvzeit::Text(korvzeit::text::kAppTitle), wxOK | wxICON_EXCLAMATION);
+}
+
+void CKorvZeitView::Clear() {
+  pending_.clear();
+  text_->Clear();
+}
+
+void CKorvZeitView::Flush() {
+  if (pending_.empty()) return;
+  text_->AppendText(pending_);
+  pending_.clear();
+}
+
+void CKorvZeitView::OnCopy(wxCommandEvent&) { text_->Copy(); }
+
+void CKorvZeitView::OnSelectAll(wxCommandEvent&) { text_->SelectAll(); }
+
+void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(text_->CanCopy()); }
+
+void CKorvZeitView::OnUpdateSelectAll(wxUpdateUIEvent& event) {
+  event.Enable(!text_->IsEmpty());
+}
