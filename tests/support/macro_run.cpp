@@ -84,35 +84,61 @@ bool ScratchDir::exists(const std::string& name) const {
   return std::filesystem::exists(path_ + "/" + name);
 }
 
-RunResult ScratchDir::run_dravomac(const std::vector<std::string>& arguments,
-                                   const std::string& argument0) const {
-  const std::string program = DRAVOMAC_PATH;
+namespace {
+
+// Starts dravomac in dir with its console streams in files named by tag.
+pid_t start_dravomac(const std::string& dir, const std::vector<std::string>& arguments,
+                     const std::string& argument0, const std::string& tag) {
   std::vector<std::string> args = {argument0};
   args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, path_.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, (path_ + "/.stdout").c_str(),
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, (dir + "/.stdout" + tag).c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, (path_ + "/.stderr").c_str(),
+  posix_spawn_file_actions_addopen(&actions, 2, (dir + "/.stderr" + tag).c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  RunResult result;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-  }
+  pid_t pid = -1;
+  if (posix_spawn(&pid, DRAVOMAC_PATH, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
-  result.out = read(".stdout");
-  result.err = read(".stderr");
-  std::filesystem::remove(path_ + "/.stdout");
-  std::filesystem::remove(path_ + "/.stderr");
+  return pid;
+}
+
+int wait_status(pid_t pid) {
+  int wstatus = 0;
+  if (pid < 0 || waitpid(pid, &wstatus, 0) != pid) return -1;
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
+}  // namespace
+
+RunResult ScratchDir::collect(pid_t pid, const std::string& tag) const {
+  RunResult result;
+  result.status = wait_status(pid);
+  result.out = read(".stdout" + tag);
+  result.err = read(".stderr" + tag);
+  std::filesystem::remove(path_ + "/.stdout" + tag);
+  std::filesystem::remove(path_ + "/.stderr" + tag);
   return result;
+}
+
+RunResult ScratchDir::run_dravomac(const std::vector<std::string>& arguments,
+                                   const std::string& argument0) const {
+  return collect(start_dravomac(path_, arguments, argument0, ""), "");
+}
+
+std::vector<RunResult> ScratchDir::run_dravomac_together(
+    const std::vector<std::vector<std::string>>& argument_lists) const {
+  std::vector<pid_t> pids;
+  for (std::size_t i = 0; i < argument_lists.size(); ++i) {
+    pids.push_back(start_dravomac(path_, argument_lists[i], "./dravomac", std::to_string(i)));
+  }
+  std::vector<RunResult> results;
+  for (std::size_t i = 0; i < pids.size(); ++i) results.push_back(collect(pids[i], std::to_string(i)));
+  return results;
 }
 
 }  // namespace korvtest

@@ -46,8 +46,13 @@ class ScratchDir {
   // name argument0: "./dravomac" makes it find KORV2D.BEF here.
   RunResult run_dravomac(const std::vector<std::string>& arguments,
                          const std::string& argument0 = "./dravomac") const;
+  // Starts one run per argument list at the same moment and waits for all.
+  std::vector<RunResult> run_dravomac_together(
+      const std::vector<std::vector<std::string>>& argument_lists) const;
 
  private:
+  RunResult collect(int pid, const std::string& tag) const;
+
   std::string path_;
 };
 
