@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Compile speed of dravomac against luac5.4 on the same program, and
+# dravomac's peak memory.
+#
+#   bench/compile.sh [RUNS]               (default 5 timed runs per program)
+#   bench/compile.sh --profile [LINES]    (callgrind profile, default 50000 lines)
+#
+# bench/macrogen/gen_macro.py writes a macro and a Lua 5.4 script of the same
+# shape, line for line, for 200,000 and 1,000,000 lines (SIZES overrides).
+# Each round times, one after the other, `cat` of the macro (the floor: reading
+# the source once), dravomac on the macro and `luac5.4 -o /dev/null` on the
+# script; the medians of RUNS rounds give lines per second (wall clock and
+# CPU) and the ratio dravomac / luac5.4. Peak resident memory is GNU time's
+# %M. The target is a ratio of at least 2 and dravomac below 16 MiB at every
+# size.
+#
+# BUILD names the build folder (default build/bench, Release); DRAVOMAC may
+# name a dravomac binary to time instead of $BUILD/bin/dravomac. WORK names
+# the scratch folder (default: a new one in /tmp, removed at the end unless
+# KEEP=1). OMIT=dialog,string (kinds of gen_macro.py) leaves statement kinds
+# out of the macro and the script. Missing tools (luac5.4, GNU time, valgrind) are installed with
+# apt-get.
+set -euo pipefail
+export LC_ALL=C
+cd "$(dirname "$0")/.."
+root=$PWD
+
+profile=0
+if [ "${1:-}" = "--profile" ]; then
+  profile=1
+  profile_lines=${2:-50000}
+else
+  runs=${1:-5}
+fi
+sizes=${SIZES:-200000 1000000}
+build=${BUILD:-build/bench}
+
+need() {  # need COMMAND PACKAGE: install PACKAGE when COMMAND is missing
+  if command -v "$1" >/dev/null 2>&1; then return; fi
+  echo "compile.sh: $1 is missing; installing the Debian package $2" >&2
+  local sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  if ! DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$2" >/dev/null; then
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "$2" >/dev/null
+  fi
+  command -v "$1" >/dev/null 2>&1 || { echo "compile.sh: cannot install $2 (for $1)" >&2; exit 1; }
+}
+need python3 python3
+need luac5.4 lua5.4
+[ -x /usr/bin/time ] || need /usr/bin/time time
+if ((profile)); then need valgrind valgrind; fi
+
+# The release build, as the issue's benchmark prescribes; the profile build
+# is the same with debug information, in a folder of its own.
+if ((profile)); then
+  build=${BUILD:-build/bench-prof}
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g \
+    -DKORV_TESTS=OFF -DKORV_VIEWER_GUI=OFF >/dev/null
+else
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORV_TESTS=OFF -DKORV_VIEWER_GUI=OFF >/dev/null
+fi
+targets=(korvbef)
+[ -n "${DRAVOMAC:-}" ] || targets+=(dravomac)
+cmake --build "$build" --target "${targets[@]}" -- -j2 >/dev/null
+dravomac=$(realpath "${DRAVOMAC:-$build/bin/dravomac}")
+korvbef=$root/$build/bin/korvbef
+
+if [ -n "${WORK:-}" ]; then
+  work=$WORK
+  mkdir -p "$work"
+else
+  work=$(mktemp -d /tmp/dravomac-bench.XXXXXX)
+  [ "${KEEP:-0}" = 1 ] || trap 'rm -rf "$work"' EXIT
+fi
+
+# dravomac looks for KORV2D.BEF in the folder of its own path (argument 0):
+# it runs through a link in the run folder, beside the definition file.
+run=$work/run
+mkdir -p "$run"
+ln -sf "$dravomac" "$run/dravomac"
+
+generate() {  # generate LINES: writes $work/BENCH<LINES>.M2S and $work/bench<LINES>.lua
+  local lines=$1
+  python3 bench/macrogen/gen_macro.py --lines "$lines" --macro "$work/BENCH$lines.M2S" \
+    --lua "$work/bench$lines.lua" --defs "$work/defs.txt" ${OMIT:+--omit "$OMIT"}
+  "$korvbef" build "$work/defs.txt" "$run/KORV2D.BEF"
+  cp "$work/BENCH$lines.M2S" "$run/BENCH.M2S"
+}
+
+compile_once() {  # a run of dravomac on $run/BENCH.M2S that must succeed
+  (cd "$run" && ./dravomac BENCH >"$work/dravo.out" 2>"$work/dravo.err") || {
+    echo "compile.sh: dravomac did not compile the macro cleanly:" >&2
+    head -20 "$work/dravo.err" "$work/dravo.out" >&2
+    exit 1
+  }
+  grep -q 'interpretieren ok' "$work/dravo.out"
+}
+
+if ((profile)); then
+  generate "$profile_lines"
+  compile_once
+  (cd "$run" && valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+     ./dravomac BENCH >/dev/null 2>"$work/valgrind.err")
+  echo "callgrind of $dravomac on $profile_lines lines (out file: $work/callgrind.out)"
+  grep -E 'Collected' "$work/valgrind.err" || true
+  echo "--- self cost"
+  callgrind_annotate "$work/callgrind.out" 2>/dev/null | sed -n '/^Ir/,$p' | head -32
+  echo "--- inclusive cost"
+  callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null | sed -n '/^Ir/,$p' | head -40
+  exit 0
+fi
+
+# timed NAME DIR COMMAND...: runs COMMAND in DIR under GNU time, appends
+# "wall cpu peak_kib" to $work/NAME.times.
+timed() {
+  local name=$1 dir=$2
+  shift 2
+  local t0 t1
+  t0=$EPOCHREALTIME
+  (cd "$dir" && /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" >"$work/$name.out" 2>"$work/$name.err")
+  t1=$EPOCHREALTIME
+  read -r user sys peak <"$work/time"
+  awk -v a="$t0" -v b="$t1" -v u="$user" -v s="$sys" -v m="$peak" \
+    'BEGIN { printf "%.6f %.2f %d\n", b - a, u + s, m }' >>"$work/$name.times"
+}
+
+median() {  # median COLUMN FILE
+  awk -v c="$1" '{ print $c }' "$2" | sort -g | awk '{ v[NR] = $1 }
+    END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+highest() {  # highest COLUMN FILE
+  awk -v c="$1" '$c > m { m = $c } END { print m + 0 }' "$2"
+}
+
+echo "dravomac: $dravomac"
+echo "luac:     $(command -v luac5.4) ($(luac5.4 -v 2>&1 | cut -d' ' -f1-2))"
+echo "machine:  $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo)"
+echo "runs:     $runs rounds per size (medians), load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+summary=$work/summary
+: >"$summary"
+for lines in $sizes; do
+  generate "$lines"
+  macro=$run/BENCH.M2S
+  lua=$work/bench$lines.lua
+  bytes=$(stat -c %s "$macro")
+  rm -f "$work"/{cat,dravomac,luac}.times
+  # One untimed round puts the files into the page cache and checks that
+  # dravomac accepts the macro.
+  compile_once
+  luac5.4 -o /dev/null "$lua"
+  for ((r = 1; r <= runs; r++)); do
+    timed cat "$run" cat "$macro"
+    timed dravomac "$run" ./dravomac BENCH
+    grep -q 'interpretieren ok' "$work/dravomac.out" || { echo "compile.sh: dravomac failed" >&2; exit 1; }
+    timed luac "$run" luac5.4 -o /dev/null "$lua"
+  done
+  out_bytes=$(stat -c %s "$run/BENCH.M2E")
+  printf '%d lines (macro %.1f MB, compiled %.1f MB; Lua script %.1f MB)\n' "$lines" \
+    "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" "$(awk -v b="$out_bytes" 'BEGIN { print b / 1e6 }')" \
+    "$(awk -v b="$(stat -c %s "$lua")" 'BEGIN { print b / 1e6 }')"
+  printf '  %-9s %10s %10s %16s %16s %10s\n' program "wall s" "cpu s" "lines/s wall" "lines/s cpu" "peak KiB"
+  for name in cat dravomac luac; do
+    w=$(median 1 "$work/$name.times")
+    c=$(median 2 "$work/$name.times")
+    m=$(highest 3 "$work/$name.times")
+    awk -v n="$name" -v l="$lines" -v w="$w" -v c="$c" -v m="$m" 'BEGIN {
+      printf "  %-9s %10.3f %10.2f %16.0f %16s %10d\n", (n == "luac" ? "luac5.4" : n), w, c, l / w,
+        (c > 0 ? sprintf("%.0f", l / c) : "-"), m }'
+    echo "$lines $name $w $c $m" >>"$summary"
+  done
+  awk -v l="$lines" '$1 == l { w[$2] = $3; c[$2] = $4 } END {
+    printf "  dravomac / luac5.4: %.2fx lines/s (wall), %.2fx (cpu); target at least 2x\n\n",
+      w["luac"] / w["dravomac"], (c["dravomac"] > 0 ? c["luac"] / c["dravomac"] : 0) }' "$summary"
+done
+awk '$2 == "dravomac" { if ($5 > m) m = $5; if (min == "" || $5 < min) min = $5 } END {
+  printf "dravomac peak memory: %d to %d KiB over all sizes (%s the 16 MiB target)\n",
+    min, m, (m < 16384 ? "under" : "NOT under") }' "$summary"
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
