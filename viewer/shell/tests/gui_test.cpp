@@ -6,6 +6,7 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/generic/printps.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
@@ -191,18 +192,24 @@ TEST_F(GuiTest, PrintPreviewShowsEveryPage) {
   run.Pump();
 }
 
-TEST_F(GuiTest, PrintingToFileWritesEveryPage) {
+TEST_F(GuiTest, PrintingToPostScriptFileWritesEveryPage) {
   const auto log = Log("long.kvz", 150);
   RunningApp run({log.string()});
-  const auto pdf = dir / "report.pdf";
-  wxPrintData data;
-  data.SetPrintMode(wxPRINT_MODE_FILE);
-  data.SetFilename(pdf.string());
-  EXPECT_TRUE(run.manager().PrintDirectly(data));
-  run.Pump(500);
-  const std::string bytes = ReadFile(pdf);
-  ASSERT_GT(bytes.size(), 4u);
-  EXPECT_EQ(bytes.substr(0, 4), "%PDF");
+  const auto ps = dir / "report.ps";
+  wxPrintDialogData data;
+  data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
+  data.GetPrintData().SetFilename(ps.string());
+  data.SetFromPage(1);
+  data.SetToPage(9999);
+  std::unique_ptr<wxPrintout> printout(run.manager().Document()->View()->OnCreatePrintout());
+  wxPostScriptPrinter printer(&data);
+  ASSERT_TRUE(printer.Print(run.frame(), printout.get(), false));
+  const std::string text = ReadFile(ps);
+  // Three pages and no fourth.
+  EXPECT_NE(text.find("%%Page: 3"), std::string::npos);
+  EXPECT_EQ(text.find("%%Page: 4"), std::string::npos);
+  EXPECT_NE(text.find("(Arbeitszeiten an " + log.string() + ")"), std::string::npos);
+  EXPECT_NE(text.find("(Summe: 534 Stunden 34 Minuten)"), std::string::npos);
 }
 
 TEST_F(GuiTest, Screenshot) {
@@ -212,10 +219,10 @@ TEST_F(GuiTest, Screenshot) {
   run.Pump(800);
   wxScreenDC screen;
   const wxRect rect = run.frame()->GetScreenRect();
-  wxBitmap shot(rect.width, rect.height + 40);
+  wxBitmap shot(rect.width, rect.height);
   {
     wxMemoryDC dc(shot);
-    dc.Blit(0, 0, rect.width, rect.height + 40, &screen, rect.x, rect.y - 40);
+    dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
   }
   wxImage::AddHandler(new wxPNGHandler);
   if (out) {
