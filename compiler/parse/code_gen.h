@@ -107,6 +107,9 @@ class CodeGen {
   void menu_end(int32_t menu);
   void text_line(int32_t s);
   void layer_line(int32_t menu, int32_t a, int32_t b);
+  // Sees every token the parser takes. A TEXT line or a layer line closes
+  // the declaration part before its operands take temporaries.
+  void token_taken(int32_t code);
 
   // --- keys, cursor and zoom ---
   void cursor_move(int32_t opcode, int32_t x, int32_t y);
@@ -176,6 +179,7 @@ class CodeGen {
   int32_t format_kind_ = 0;
   int32_t current_menu_ = 0;
   int32_t setver_first_ = 0;
+  int32_t previous_token_ = 0;
 };
 
 }  // namespace dravo

@@ -4,6 +4,7 @@
 
 #include "driver/compilation.h"
 #include "lex/keywords.h"
+#include "lex/tokens.h"
 #include "output/opcodes.h"
 #include "parse/error_numbers.h"
 
@@ -123,6 +124,18 @@ void CodeGen::layer_line(int32_t menu, int32_t a, int32_t b) {
     }
   }
   c_.symbols.reset_temps();
+}
+
+// A TEXT line or a layer line that comes before the declaration part is
+// closed closes it first, as a menu beginning does, so that its temporaries
+// are numbered after the final layout. The token after TEXT, or the '(' after
+// a menu name, is read only once that word is shifted, that is once every
+// action before the line has run (the title line among them).
+void CodeGen::token_taken(int32_t code) {
+  const bool opens_text_line = previous_token_ == tok::TEXT;
+  const bool opens_layer_line = previous_token_ == tok::MENUNAME && code == '(';
+  previous_token_ = code;
+  if (opens_text_line || opens_layer_line) close_declarations();
 }
 
 }  // namespace dravo

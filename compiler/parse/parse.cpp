@@ -44,6 +44,7 @@ int next_token(ParserContext& ctx, ParseValue& value) {
     case parser_error_token: return undefined_token;
     default: break;
   }
+  ctx.gen.token_taken(code);
   return code;
 }
 
