@@ -36,13 +36,12 @@ static bool error_reports_resume(int lookahead);
 %define api.token.prefix {TOK_}
 /* Every stack entry is one ParseValue. */
 %define api.value.type {dravo::ParseValue}
-/* Check the lookahead before reducing on it, so that a token that will fail
-   runs no action: an empty rule such as loop_back must not run before a
-   syntax error and then again after the recovery. */
-%define parse.lac full
-/* The exploration stack of that check, as deep as the parser's own. */
-%define parse.lac.es-capacity-initial {200}
-/* Bison's trace of shifts and reductions, switched on by parse_trace(). */
+/* No lookahead correction (parse.lac): a state whose default reduction is
+   an empty rule reduces it before an error in the lookahead is seen. That
+   keeps "after the header" a recovery point (title_line is reduced first),
+   and every empty rule reduced that way (close_simple, title_line,
+   trailer_close) has an effect that cannot happen twice. */
+/* Bison's trace of shifts and reductions, switched on by set_parse_trace(). */
 %define parse.trace
 /* Only "syntax error" and "memory exhausted"; the report prints neither. */
 %define parse.error simple
