@@ -111,18 +111,19 @@ if ((profile)); then
   exit 0
 fi
 
-# timed NAME DIR COMMAND...: runs COMMAND in DIR under GNU time, appends
-# "wall cpu peak_kib" to $work/NAME.times.
+# timed NAME DIR COMMAND...: runs COMMAND in DIR and appends "wall cpu
+# peak_kib" to $work/NAME.times. Times come from bash's own clock and the
+# children's resource usage (millisecond resolution; GNU time has only
+# centiseconds), the peak from GNU time, which adds about a millisecond.
 timed() {
   local name=$1 dir=$2
   shift 2
-  local t0 t1
-  t0=$EPOCHREALTIME
-  (cd "$dir" && /usr/bin/time -f '%U %S %M' -o "$work/time" "$@" >"$work/$name.out" 2>"$work/$name.err")
-  t1=$EPOCHREALTIME
-  read -r user sys peak <"$work/time"
-  awk -v a="$t0" -v b="$t1" -v u="$user" -v s="$sys" -v m="$peak" \
-    'BEGIN { printf "%.6f %.2f %d\n", b - a, u + s, m }' >>"$work/$name.times"
+  local TIMEFORMAT='%3R %3U %3S'
+  { time (cd "$dir" && /usr/bin/time -f '%M' -o "$work/peak" "$@" \
+      >"$work/$name.out" 2>"$work/$name.err"); } 2>"$work/time"
+  read -r wall user sys <"$work/time"
+  awk -v w="$wall" -v u="$user" -v s="$sys" -v m="$(tail -1 "$work/peak")" \
+    'BEGIN { printf "%.3f %.3f %d\n", w, u + s, m }' >>"$work/$name.times"
 }
 
 median() {  # median COLUMN FILE
@@ -167,7 +168,7 @@ for lines in $sizes; do
     c=$(median 2 "$work/$name.times")
     m=$(highest 3 "$work/$name.times")
     awk -v n="$name" -v l="$lines" -v w="$w" -v c="$c" -v m="$m" 'BEGIN {
-      printf "  %-9s %10.3f %10.2f %16.0f %16s %10d\n", (n == "luac" ? "luac5.4" : n), w, c, l / w,
+      printf "  %-9s %10.3f %10.3f %16.0f %16s %10d\n", (n == "luac" ? "luac5.4" : n), w, c, l / w,
         (c > 0 ? sprintf("%.0f", l / c) : "-"), m }'
     echo "$lines $name $w $c $m" >>"$summary"
   done
