@@ -214,7 +214,8 @@ TEST_F(GuiTest, PrintingToPostScriptFileWritesEveryPage) {
 
 TEST_F(GuiTest, Screenshot) {
   const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
-  RunningApp run({Log("beispiel.kvz", 12).string()});
+  // The sample log of the examples folder, as a user would open it.
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
   run.frame()->SetSize(20, 20, 760, 420);
   run.Pump(800);
   wxScreenDC screen;
