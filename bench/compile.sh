@@ -112,7 +112,7 @@ if ((profile)); then
 fi
 
 # timed NAME DIR COMMAND...: runs COMMAND in DIR and appends "wall cpu
-# peak_kib" to $work/NAME.times. Times come from bash's own clock and the
+# peak_kib sys" to $work/NAME.times (cpu is user + sys). Times come from bash's own clock and the
 # children's resource usage (millisecond resolution; GNU time has only
 # centiseconds), the peak from GNU time, which adds about a millisecond.
 timed() {
@@ -123,7 +123,7 @@ timed() {
       >"$work/$name.out" 2>"$work/$name.err"); } 2>"$work/time"
   read -r wall user sys <"$work/time"
   awk -v w="$wall" -v u="$user" -v s="$sys" -v m="$(tail -1 "$work/peak")" \
-    'BEGIN { printf "%.3f %.3f %d\n", w, u + s, m }' >>"$work/$name.times"
+    'BEGIN { printf "%.3f %.3f %d %.3f\n", w, u + s, m, s }' >>"$work/$name.times"
 }
 
 median() {  # median COLUMN FILE
@@ -162,13 +162,15 @@ for lines in $sizes; do
   printf '%d lines (macro %.1f MB, compiled %.1f MB; Lua script %.1f MB)\n' "$lines" \
     "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" "$(awk -v b="$out_bytes" 'BEGIN { print b / 1e6 }')" \
     "$(awk -v b="$(stat -c %s "$lua")" 'BEGIN { print b / 1e6 }')"
-  printf '  %-9s %10s %10s %16s %16s %10s\n' program "wall s" "cpu s" "lines/s wall" "lines/s cpu" "peak KiB"
+  printf '  %-9s %10s %10s %10s %16s %16s %10s\n' program "wall s" "cpu s" "sys s" "lines/s wall" \
+    "lines/s cpu" "peak KiB"
   for name in cat dravomac luac; do
     w=$(median 1 "$work/$name.times")
     c=$(median 2 "$work/$name.times")
     m=$(highest 3 "$work/$name.times")
-    awk -v n="$name" -v l="$lines" -v w="$w" -v c="$c" -v m="$m" 'BEGIN {
-      printf "  %-9s %10.3f %10.3f %16.0f %16s %10d\n", (n == "luac" ? "luac5.4" : n), w, c, l / w,
+    k=$(median 4 "$work/$name.times")
+    awk -v n="$name" -v l="$lines" -v w="$w" -v c="$c" -v m="$m" -v k="$k" 'BEGIN {
+      printf "  %-9s %10.3f %10.3f %10.3f %16.0f %16s %10d\n", (n == "luac" ? "luac5.4" : n), w, c, k, l / w,
         (c > 0 ? sprintf("%.0f", l / c) : "-"), m }'
     echo "$lines $name $w $c $m" >>"$summary"
   done
