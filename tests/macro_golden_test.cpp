@@ -65,13 +65,18 @@ std::string failure_output(int lines, int progcount, int errors) {
          std::to_string(progcount) + "\n " + std::to_string(errors) + " Fehler gefunden\n";
 }
 
+// Compiles source as ANL.M2S with the standard definition file.
+RunResult compile(const ScratchDir& dir, const std::string& source) {
+  dir.write("KORV2D.BEF", standard_definitions());
+  dir.write("ANL.M2S", source);
+  return dir.run_dravomac({"ANL"});
+}
+
 // A macro with only its opening line: Kennung, Version 8 and five zero
 // words, TITEL without text, MAKEND; no block instructions.
 TEST(MacroGolden, HeaderOnlyMacroBytes) {
   ScratchDir dir;
-  dir.write("KORV2D.BEF", standard_definitions());
-  dir.write("ANL.M2S", "BEGIN MAKRO ANL\n");
-  const RunResult r = dir.run_dravomac({"ANL"});
+  const RunResult r = compile(dir, "BEGIN MAKRO ANL\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, success_output(1, 44));
@@ -84,17 +89,15 @@ TEST(MacroGolden, HeaderOnlyMacroBytes) {
 // EINWIN with a parenthesised first number, SETVER(3, 7).
 TEST(MacroGolden, WorkedExamplesListing) {
   ScratchDir dir;
-  dir.write("KORV2D.BEF", standard_definitions());
-  dir.write("ANL.M2S",
-            "BEGIN MAKRO ANL\n"
-            "MWTITEL = \"Beispiel\"\n"
-            "INTEGER A, N\n"
-            "CRECHT(1, 2)\n"
-            "DLGSETINT(1, N, 0, 10)\n"
-            "EINWIN(\"Fenster\", (A+1), 2, 3)\n"
-            "SETVER(3, 7)\n"
-            "ENDE MAKRO\n");
-  const RunResult r = dir.run_dravomac({"ANL"});
+  const RunResult r = compile(dir,
+                              "BEGIN MAKRO ANL\n"
+                              "MWTITEL = \"Beispiel\"\n"
+                              "INTEGER A, N\n"
+                              "CRECHT(1, 2)\n"
+                              "DLGSETINT(1, N, 0, 10)\n"
+                              "EINWIN(\"Fenster\", (A+1), 2, 3)\n"
+                              "SETVER(3, 7)\n"
+                              "ENDE MAKRO\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   // 28 header, 28 TITEL, 48 blocks, 60 CRECHT, 80 DLGSETINT, 122 EINWIN, 4.
@@ -128,21 +131,19 @@ TEST(MacroGolden, WorkedExamplesListing) {
 // listing shows the flawed code, and no file gets the final name.
 TEST(MacroGolden, MenuErrorsFailTheRun) {
   ScratchDir dir;
-  dir.write("KORV2D.BEF", standard_definitions());
-  dir.write("ANL.M2S",
-            "BEGIN MAKRO ANL\n"
-            "BEGIN #ZEICHNEN\n"
-            "BEGIN #TEXT\n"
-            "ENDE #TEXT\n"
-            "#EB(1; 2)\n"
-            "ENDE #ZEICHNEN\n"
-            "ENDE MAKRO\n");
-  const RunResult r = dir.run_dravomac({"ANL"});
+  const RunResult r = compile(dir,
+                              "BEGIN MAKRO ANL\n"
+                              "BEGIN #ZEICHNEN\n"
+                              "BEGIN #TEXT\n"
+                              "ENDE #TEXT\n"
+                              "#EB(1; 2)\n"
+                              "ENDE #ZEICHNEN\n"
+                              "ENDE MAKRO\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err,
-            " Fehler 13 in Zeile 4: Unerlaubter Menuebeginn\n"
-            " Fehler 14 in Zeile 5: Falscher Menueabschluss\n"
-            " Fehler 12 in Zeile 6: Unerlaubter Menuewechsel\n");
+                              " Fehler 13 in Zeile 4: Unerlaubter Menuebeginn\n"
+                              " Fehler 14 in Zeile 5: Falscher Menueabschluss\n"
+                              " Fehler 12 in Zeile 6: Unerlaubter Menuewechsel\n");
   EXPECT_EQ(r.out, failure_output(7, 124, 3));
   EXPECT_FALSE(dir.exists("ANL.M2E"));
   EXPECT_TRUE(dir.exists("$$$.M2E"));
@@ -155,14 +156,12 @@ TEST(MacroGolden, MenuErrorsFailTheRun) {
 
 TEST(MacroGolden, CutWithDoubleResultWritesNothing) {
   ScratchDir dir;
-  dir.write("KORV2D.BEF", standard_definitions());
-  dir.write("ANL.M2S",
-            "BEGIN MAKRO ANL\n"
-            "DOUBLE X\n"
-            "PUNKT P\n"
-            "CUTGG(P, P, P, P, P, X)\n"
-            "ENDE MAKRO\n");
-  const RunResult r = dir.run_dravomac({"ANL"});
+  const RunResult r = compile(dir,
+                              "BEGIN MAKRO ANL\n"
+                              "DOUBLE X\n"
+                              "PUNKT P\n"
+                              "CUTGG(P, P, P, P, P, X)\n"
+                              "ENDE MAKRO\n");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, " Fehler 210 in Zeile 4: Variable nicht vom Typ 'INTEGER'\n");
   EXPECT_EQ(r.out, failure_output(5, 92, 1));
@@ -187,9 +186,7 @@ const std::string plotter_code = words({8,   0,   0,   0,   0,     0,     951, 0
 // are otherwise those of the ".M2E" the same menu makes without the flag.
 TEST(MacroGolden, MbeMenuMakesTheMbeVariant) {
   ScratchDir dir;
-  dir.write("KORV2D.BEF", standard_definitions());
-  dir.write("ANL.M2S", plotter_macro);
-  const RunResult r = dir.run_dravomac({"ANL"});
+  const RunResult r = compile(dir, plotter_macro);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, success_output(4, 100));
   EXPECT_FALSE(dir.exists("ANL.M2E"));
@@ -208,12 +205,10 @@ TEST(MacroGolden, MbeMenuMakesTheMbeVariant) {
 // before and shows zeros.
 TEST(MacroGolden, DialogFileIsAppended) {
   ScratchDir dir;
-  dir.write("KORV2D.BEF", standard_definitions());
-  dir.write("ANL.M2S", "BEGIN MAKRO ANL\n");
   std::string dialog;
   for (int i = 0; i < 1000; ++i) dialog += static_cast<char>(i % 251);
   dir.write("ANL.DLL", dialog);
-  const RunResult r = dir.run_dravomac({"ANL"});
+  const RunResult r = compile(dir, "BEGIN MAKRO ANL\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, banner +
                        " 1 Zeilen\n"
@@ -221,7 +216,7 @@ TEST(MacroGolden, DialogFileIsAppended) {
                        " interpretieren ok\n"
                        " Append Dialoge: ANL.DLL ... \n");
   EXPECT_EQ(dir.read("ANL.M2E"),
-            "M2E " + words({8, 0, 44, 1000, 0, 0, 951, 0, 0, 501}) + dialog);
+                              "M2E " + words({8, 0, 44, 1000, 0, 0, 951, 0, 0, 501}) + dialog);
   EXPECT_EQ(dir.read("KORV2D.INT"),
             listing_header() + text_line("TITEL", 951, 0, "") + line("MAKEND", 501));
 }
