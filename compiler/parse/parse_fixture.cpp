@@ -137,6 +137,15 @@ std::vector<std::string> ParseRun::statements() const {
   return {begin, end};
 }
 
+std::string fehler(int number, int line, const std::string& text) {
+  return " Fehler " + std::to_string(number) + " in Zeile " + std::to_string(line) + ": " +
+         text + "\n";
+}
+
+std::string syntax_error(int line) {
+  return " Syntax - Fehler in Zeile " + std::to_string(line) + " \n";
+}
+
 std::string ins(std::initializer_list<int32_t> words) {
   std::string line;
   for (int32_t word : words) line += (line.empty() ? "" : " ") + std::to_string(word);

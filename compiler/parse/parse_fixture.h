@@ -41,6 +41,10 @@ std::string ins(std::initializer_list<int32_t> words);
 std::string ins_real(int32_t opcode, int32_t varnr, double value);
 std::string ins_text(int32_t opcode, int32_t varnr, const std::string& text);
 
+// The console lines of a numbered error and of a syntax error.
+std::string fehler(int number, int line, const std::string& text);
+std::string syntax_error(int line);
+
 // Symbol numbers of a macro without declarations: the 113 keywords, then the
 // temporaries $I0.., $D0.., $P0, $S0...
 constexpr int32_t I0 = 114, I1 = 115, I2 = 116, D0 = 124, D1 = 125, D2 = 126, S0 = 135, S1 = 136;

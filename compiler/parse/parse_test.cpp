@@ -13,10 +13,6 @@
 namespace dravo::testing {
 namespace {
 
-std::string syntax_error(int line) {
-  return " Syntax - Fehler in Zeile " + std::to_string(line) + " \n";
-}
-
 std::string repeated(const std::string& text, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += text;
