@@ -131,16 +131,22 @@ TEST(Parser, NumberedErrorAfterNineteenSyntaxErrorsEndsTheRun) {
   EXPECT_EQ(run.errors.substr(run.errors.size() - tail.size()), tail);
 }
 
-TEST(Parser, DeepNestingWithinTheStackIsAccepted) {
-  const ParseRun run = parse_macro(with_abc + "A = " + repeated("(", 60) + "1" +
-                                   repeated(")", 60) + "\n");
+// At the deepest point of A = (((...(1)...))) the stack holds state 0,
+// blank_lines, macro_header, statements, close_simple, num_var, '=', the n
+// '(' and then ')' above the literal's expr: 9 + n entries. Filling the 200th
+// is exhaustion.
+std::string nested_assignment(int parentheses) {
+  return with_abc + "A = " + repeated("(", parentheses) + "1" + repeated(")", parentheses) + "\n";
+}
+
+TEST(Parser, NestingUpTo199StackEntriesIsAccepted) {
+  const ParseRun run = parse_macro(nested_assignment(190));
   EXPECT_EQ(run.result, 0);
   EXPECT_EQ(run.errors, "");
 }
 
-TEST(Parser, StackExhaustionIsReportedAndGivesTwo) {
-  const ParseRun run = parse_macro(with_abc + "A = " + repeated("(", 250) + "1" +
-                                   repeated(")", 250) + "\n");
+TEST(Parser, FillingThe200thStackEntryIsExhaustion) {
+  const ParseRun run = parse_macro(nested_assignment(191));
   EXPECT_EQ(run.result, 2);
   EXPECT_EQ(run.errors, syntax_error(3));
   EXPECT_EQ(run.error_count, 1);
@@ -210,6 +216,32 @@ TEST(Recovery, ErrorInsideWhileLeavesItOpen) {
   const std::vector<std::string> laid_out{
       ins({op::LABEL, L0}),      ins({op::SETINT, I0, 0}), ins({op::JMP1, I0, 152}),
       ins({op::SETINT, I0, 1}),  ins({op::ASSINT, A, I0}), ins({op::JMPU, 88}),
+      ins({op::LABEL, L1})};
+  EXPECT_EQ(run.statements(), laid_out);
+}
+
+// The bad first line still gets the title and the block instructions, once:
+// both empty rules are reduced before the error shows, and the recovery
+// resumes after them.
+TEST(Recovery, ErrorOnTheFirstLineWritesTitleAndBlocksOnce) {
+  const ParseRun run = parse_macro(header + ")\n)\nENDE MAKRO\n");
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.errors, syntax_error(2) + syntax_error(3));
+  EXPECT_EQ(run.instructions,
+            (std::vector<std::string>{ins_text(op::TITEL, 0, ""), ins({op::INTOA, 113, 10}),
+                                      ins({op::DBLOA, 123, 10}), ins({op::PKTOA, 133, 1}),
+                                      ins({op::STROA, 134, 4}), ins({op::MAKEND})}));
+}
+
+// REPEAT's body recovers, and UNTIL still ends the loop: 88 L0, 96 SETINT,
+// 108 ASSINT, 120 SETINT 1 (FALSE), 132 JMP0, 144 JMPU L0, 152 L1.
+TEST(Recovery, ErrorInsideRepeatLeavesItOpen) {
+  const ParseRun run = parse_macro(with_abc + "REPEAT\nA = 1 1\nUNTIL (FALSE)\n");
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.errors, syntax_error(4));
+  const std::vector<std::string> laid_out{
+      ins({op::LABEL, L0}),     ins({op::SETINT, I0, 1}), ins({op::ASSINT, A, I0}),
+      ins({op::SETINT, I0, 1}), ins({op::JMP0, I0, 152}), ins({op::JMPU, 88}),
       ins({op::LABEL, L1})};
   EXPECT_EQ(run.statements(), laid_out);
 }

@@ -13,10 +13,10 @@ namespace dravo {
 // hold the next token's, since a parenthesised expression after a literal
 // passes through the same string slot.
 struct ParseValue {
-  int32_t value;
-  int32_t int_value;                // INTNUM
-  double real_value;                // REALNUM
-  char text[Scanner::word_size];    // IDENT: word text; STRING, formats: string text
+  int32_t value = 0;
+  int32_t int_value = 0;              // INTNUM
+  double real_value = 0.0;            // REALNUM
+  char text[Scanner::word_size] = {};  // IDENT: word text; STRING, formats: string text
 };
 
 }  // namespace dravo
