@@ -178,9 +178,10 @@ const char* const plotter_macro =
     "ENDE #PLOTTEN\n"
     "ENDE MAKRO\n";
 
-const std::string plotter_code = words({8,   0,   0,   0,   0,     0,     951, 0,   0,   715,
-                                        113, 10,  716, 123, 10,    717,   133, 1,   718, 134,
-                                        4,   4000, 49000, 501});
+// Header, TITEL, the block instructions, the menu block, MAKEND.
+const std::string plotter_code = words({8, 0, 0, 0, 0, 0}) + words({951, 0, 0}) +
+                                 words({715, 113, 10, 716, 123, 10, 717, 133, 1, 718, 134, 4}) +
+                                 words({4000, 49000, 501});
 
 // A menu flagged MBE makes an ".MBE" file whose Kennung ends in B; the bytes
 // are otherwise those of the ".M2E" the same menu makes without the flag.
