@@ -86,5 +86,76 @@ TEST(CompileRun, EmptySourceCompilesToTheIdentificationAlone) {
   EXPECT_EQ(dir.read("KORV2D.INT"), "");
 }
 
+// A scratch directory with the standard definitions and one source ANL.
+struct MacroDir {
+  explicit MacroDir(const std::string& source) {
+    dir.write("KORV2D.BEF", standard_definitions());
+    dir.write("ANL.M2S", source);
+  }
+  ScratchDir dir;
+};
+
+std::string repeated(const std::string& line, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += line;
+  return s;
+}
+
+TEST(CompileRun, TwentiethNumberedErrorAbortsWithoutSummary) {
+  // Line 3 onwards: each assignment to an undeclared name reports 201, and
+  // 4 once the end of its line has been read, so with the next line's number.
+  MacroDir m("BEGIN MAKRO ANL\nINTEGER A\n" + repeated("B = 1\n", 10));
+  m.dir.write("ANL.M2E", "old output");
+  const RunResult r = m.dir.run_dravomac({"ANL"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, banner);
+  std::string expected;
+  for (int line = 3; line <= 12; ++line) {
+    expected += " Fehler 201 in Zeile " + std::to_string(line) + ": Variable nicht deklariert\n";
+    expected += " Fehler 4 in Zeile " + std::to_string(line + 1) + ": Unbekannter Variablentyp \n";
+  }
+  expected += " Zu viele Fehler ! \n Interpretieren abgebrochen\n";
+  EXPECT_EQ(r.err, expected);
+  EXPECT_EQ(m.dir.read("ANL.M2E"), "old output");
+  EXPECT_TRUE(m.dir.exists("$$$.M2E"));
+}
+
+TEST(CompileRun, ThirtySyntaxErrorsRunToTheEnd) {
+  MacroDir m("BEGIN MAKRO ANL\n" + repeated("FOR\n", 30) + "ENDE MAKRO\n");
+  m.dir.write("ANL.M2E", "old output");
+  const RunResult r = m.dir.run_dravomac({"ANL"});
+  EXPECT_EQ(r.status, 1);
+  std::string expected;
+  for (int line = 2; line <= 31; ++line) {
+    expected += " Syntax - Fehler in Zeile " + std::to_string(line) + " \n";
+  }
+  EXPECT_EQ(r.err, expected);
+  const std::string tail = " 32 Zeilen\n Progcount: 92\n 30 Fehler gefunden\n";
+  ASSERT_GE(r.out.size(), tail.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
+  EXPECT_EQ(m.dir.read("ANL.M2E"), "old output");
+  EXPECT_FALSE(m.dir.exists("$$$.M2S"));
+  EXPECT_NE(m.dir.read("KORV2D.INT"), "");
+}
+
+TEST(CompileRun, ParserThatGivesUpListsNothing) {
+  MacroDir m("\n\n");
+  const RunResult r = m.dir.run_dravomac({"ANL"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, " Syntax - Fehler in Zeile 3 \n");
+  EXPECT_EQ(r.out, banner + " File - Ende erkannt !\n 2 Zeilen\n Progcount: 4\n 1 Fehler gefunden\n");
+  EXPECT_EQ(m.dir.read("KORV2D.INT"), "");
+  EXPECT_EQ(m.dir.read("$$$.M2E"), "M2E ");
+}
+
+TEST(CompileRun, ExistingFinalFileIsReplacedBySuccess) {
+  MacroDir m("BEGIN MAKRO ANL\n");
+  m.dir.write("ANL.M2E", "old output");
+  const RunResult r = m.dir.run_dravomac({"ANL.M2S"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(m.dir.read("ANL.M2E").substr(0, 8), std::string("M2E \x08\0\0\0", 8));
+  EXPECT_FALSE(m.dir.exists("$$$.M2E"));
+}
+
 }  // namespace
 }  // namespace korvtest
