@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -28,7 +29,9 @@ std::optional<int32_t> AppendReport(ReportSink& view, BinFile& file) {
     for (int32_t i = 1; i < recordCount; ++i) {
       ReadTimeLogRecord(file, i, record);
       int64_t duration = WorkDuration(record);
-      total += duration;
+      // Wraps around like a two's complement sum: some 590,000 records of
+      // extreme times (a 33 MB log) pass the largest 64-bit total.
+      total = static_cast<int64_t>(static_cast<uint64_t>(total) + static_cast<uint64_t>(duration));
       view.AppendLine(FormatRecordLine(record, duration));
     }
     view.AppendLine("");

@@ -125,5 +125,39 @@ TEST_F(ReportTest, HugeCountStopsAtTheFirstMissingRecord) {
   EXPECT_EQ(warnings(), Lines{"Fehler beim Lesen von " + path + " [0]"});
 }
 
+// Keeps only the count of lines and the last one: the report below is too
+// long to keep whole.
+class LastLineSink : public ReportSink {
+ public:
+  void AppendLine(const std::string& text) override {
+    ++lines;
+    last = text;
+  }
+  void ShowWarning(const std::string& text) override { warnings.push_back(text); }
+  std::size_t lines = 0;
+  std::string last;
+  Lines warnings;
+};
+
+// A duration worked out from extreme times is 3661 * (2^32 - 1) seconds;
+// 586584 of them (a 33 MB log) add up past the largest 64-bit number. The
+// total wraps around instead of overflowing.
+TEST_F(ReportTest, TotalPastTheLargest64BitNumberWrapsAround) {
+  TimeLogRecord extreme = Period(1, -1);
+  testing::SetTimes(extreme, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, INT32_MAX);
+  constexpr int32_t records = 586584;
+  std::string bytes = testing::LogBytes(records + 1, {extreme});
+  ASSERT_EQ(bytes.size(), 2u * kTimeLogRecordSize);
+  const std::string record = bytes.substr(kTimeLogRecordSize);
+  bytes.reserve(static_cast<std::size_t>(records + 1) * kTimeLogRecordSize);
+  for (int32_t i = 1; i < records; ++i) bytes += record;
+  LastLineSink sink;
+  EXPECT_TRUE(ReportWorkingTimes(sink, WriteFile("extreme.kvz", bytes)));
+  EXPECT_EQ(sink.lines, static_cast<std::size_t>(records) + 4);
+  // (586584 * 15723875266995) mod 2^64 = -9223370424094556536 seconds
+  EXPECT_EQ(sink.last, "Summe: -2562047340026265 Stunden -42 Minuten");
+  EXPECT_TRUE(sink.warnings.empty());
+}
+
 }  // namespace
 }  // namespace korvzeit
