@@ -9,6 +9,8 @@
 }
 
 %code {
+#include <cstdio>
+
 #include "parse/code_gen.h"
 #include "output/opcodes.h"
 #include "lex/symbol_table.h"

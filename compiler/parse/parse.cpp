@@ -22,25 +22,31 @@ std::FILE* trace_stream = nullptr;
 constexpr int32_t parser_error_token = 256;
 constexpr int32_t undefined_token = 257;
 
-void copy_text(char (&to)[Scanner::word_size], const char* from) {
-  std::strncpy(to, from, sizeof to - 1);
-  to[sizeof to - 1] = '\0';
-}
-
 }  // namespace
+
+const char* TokenTexts::keep(const char* text) {
+  const std::size_t length = std::strlen(text);
+  if (length >= size - used_) return "";
+  char* kept = pool_ + used_;
+  std::memcpy(kept, text, length + 1);
+  used_ += length + 1;
+  return kept;
+}
 
 int next_token(ParserContext& ctx, ParseValue& value) {
   Scanner& scanner = ctx.c.scanner;
   const int32_t code = scanner.scan_token();
+  ctx.texts.next_token(ctx.line_ended);
+  ctx.line_ended = code == tok::EOL;
   value.value = scanner.token_value();
-  value.text[0] = '\0';
+  value.text = "";
   switch (code) {
     case tok::INTNUM: value.int_value = scanner.int_value(); break;
     case tok::REALNUM: value.real_value = scanner.real_value(); break;
-    case tok::IDENT: copy_text(value.text, scanner.word_text()); break;
+    case tok::IDENT: value.text = ctx.texts.keep(scanner.word_text()); break;
     case tok::STRING:
     case tok::INTFORMAT:
-    case tok::REALFORMAT: copy_text(value.text, scanner.string_text()); break;
+    case tok::REALFORMAT: value.text = ctx.texts.keep(scanner.string_text()); break;
     case parser_error_token: return undefined_token;
     default: break;
   }

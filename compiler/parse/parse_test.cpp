@@ -9,6 +9,7 @@
 
 #include "output/opcodes.h"
 #include "parse/parse_fixture.h"
+#include "parse/parse_value.h"
 
 namespace dravo::testing {
 namespace {
@@ -90,6 +91,25 @@ INSTANTIATE_TEST_SUITE_P(
       std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
       return name;
     });
+
+// A line's texts stay until the next line starts; more than one line can
+// hold is kept empty, never written past the pool.
+TEST(TokenTexts, KeepTextsUntilTheNextLineAndNeverOverflow) {
+  TokenTexts texts;
+  const std::string long_text(500, 'x');
+  texts.next_token(false);
+  const char* first = texts.keep(long_text.c_str());
+  const char* second = texts.keep(long_text.c_str());
+  const char* third = texts.keep(long_text.c_str());
+  EXPECT_EQ(std::string(first), long_text);
+  EXPECT_EQ(std::string(second), long_text);
+  EXPECT_EQ(std::string(third), "");
+  texts.next_token(false);
+  EXPECT_EQ(std::string(texts.keep("a")), "a");
+  EXPECT_EQ(std::string(first), long_text);
+  texts.next_token(true);
+  EXPECT_EQ(std::string(texts.keep(long_text.c_str())), long_text);
+}
 
 TEST(Parser, EmptySourceWritesNothing) {
   const ParseRun run = parse_macro("");

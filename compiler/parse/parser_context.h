@@ -13,6 +13,8 @@ class CodeGen;
 struct ParserContext {
   Compilation& c;
   CodeGen& gen;
+  TokenTexts texts{};
+  bool line_ended = false;  // the last token handed over was EOL
 };
 
 // The token the scanner produced, translated for the parser, with its value
