@@ -2,6 +2,7 @@
 
 #include <wx/translation.h>
 
+#include <cstdio>
 #include <string>
 
 #include "aboutdlg.h"
@@ -83,9 +84,14 @@ bool CKorvZeitApp::OnInit() {
     return true;
   }
   if (command.print) {
-    wxPrintData data = docManager_->GetPageSetupDialogData().GetPrintData();
-    if (!command.printer.empty()) data.SetPrinterName(command.printer);
-    exitStatus_ = docManager_->PrintDirectly(data) ? 0 : 1;
+    const std::optional<wxString> failure = docManager_->PrintDirectly(command.printer);
+    if (failure) {
+      // Printing from the command line: the terminal or the script that
+      // started it learns why, and so does the user at the desktop.
+      std::fprintf(stderr, "KorvZeit: %s\n", failure->utf8_str().data());
+      docManager_->Document()->View()->ShowWarning(failure->utf8_string());
+    }
+    exitStatus_ = failure ? 1 : 0;
     frame_->Destroy();
     frame_ = nullptr;
     return true;

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "doc.h"
+#include "printjob.h"
 #include "resources.h"
 #include "view.h"
 
@@ -72,14 +73,15 @@ void CKorvZeitDocManager::NewReport() {
   if (CKorvZeitDoc* doc = Document()) doc->OnNewDocument();
 }
 
-bool CKorvZeitDocManager::PrintDirectly(const wxPrintData& data) {
+std::optional<wxString> CKorvZeitDocManager::PrintDirectly(const wxString& printer) {
   CKorvZeitDoc* doc = Document();
   CKorvZeitView* view = doc ? doc->View() : nullptr;
-  if (!view) return false;
+  if (!view) {
+    return korvzeit::Text(korvzeit::text::kPrintFailed) +
+           korvzeit::Text(korvzeit::text::kNoPrintFile);
+  }
   const std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
-  wxPrintDialogData dialogData(data);
-  wxPrinter printer(&dialogData);
-  return printer.Print(view->GetFrame(), printout.get(), false);
+  return korvzeit::PrintWithoutDialog(*printout, GetPageSetupDialogData().GetPrintData(), printer);
 }
 
 void CKorvZeitDocManager::OnNew(wxCommandEvent&) { NewReport(); }

@@ -7,6 +7,7 @@
 #include <wx/docview.h>
 
 #include <cstddef>
+#include <optional>
 
 #include "settings.h"
 
@@ -33,8 +34,10 @@ class CKorvZeitDocManager : public wxDocManager {
   bool OpenRecent(std::size_t index);
   // Empties the view and makes the document untitled.
   void NewReport();
-  // Prints the report without a dialog, on the printer of data.
-  bool PrintDirectly(const wxPrintData& data);
+  // Prints the report without a dialog, on printer (the default printer
+  // when empty), through the system's print spooler. Returns the user's
+  // message when that failed.
+  std::optional<wxString> PrintDirectly(const wxString& printer);
 
  private:
   void OnNew(wxCommandEvent& event);

@@ -91,6 +91,25 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ignored);
 }
 
+Watchdog::Watchdog(std::chrono::seconds limit)
+    : thread_([this, limit] {
+        std::unique_lock lock(mutex_);
+        if (finished_.wait_for(lock, limit, [this] { return done_; })) return;
+        std::fprintf(stderr, "test did not finish within %lld seconds\n",
+                     static_cast<long long>(limit.count()));
+        std::fflush(stderr);
+        std::_Exit(3);
+      }) {}
+
+Watchdog::~Watchdog() {
+  {
+    std::lock_guard lock(mutex_);
+    done_ = true;
+  }
+  finished_.notify_one();
+  thread_.join();
+}
+
 RunningApp::RunningApp(const std::vector<std::string>& args) : args_(args) {
   args_.insert(args_.begin(), "KorvZeit");
   for (std::string& arg : args_) argv_.push_back(arg.data());

@@ -3,10 +3,14 @@
 
 #include <wx/string.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CKorvZeitApp;
@@ -44,6 +48,20 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// Ends the test process when the test has not finished within limit, so
+// that a hang fails the test at once instead of holding up the run.
+class Watchdog {
+ public:
+  explicit Watchdog(std::chrono::seconds limit);
+  ~Watchdog();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable finished_;
+  bool done_ = false;
+  std::thread thread_;
 };
 
 // The application started with args, as from a terminal; warnings are

@@ -6,13 +6,15 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/menu.h>
-#include <wx/generic/printps.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +23,7 @@
 #include "docmanager.h"
 #include "gui_harness.h"
 #include "mainframe.h"
+#include "printjob.h"
 #include "view.h"
 
 namespace korvzeit::test {
@@ -31,6 +34,48 @@ std::string ReadFile(const std::filesystem::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// A stand-in for the print spooler, first on PATH while it lives. As lp it
+// runs body, a shell script.
+class FakeSpooler {
+ public:
+  FakeSpooler(const std::filesystem::path& folder, const std::string& body)
+      : folder_(folder), oldPath_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    std::filesystem::create_directories(folder);
+    const auto lp = folder / "lp";
+    std::ofstream(lp) << "#!/bin/sh\n" << body;
+    chmod(lp.c_str(), 0755);
+    setenv("PATH", (folder.string() + ":" + oldPath_).c_str(), 1);
+  }
+  ~FakeSpooler() { setenv("PATH", oldPath_.c_str(), 1); }
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::string oldPath_;
+};
+
+// A spooler that takes every job: it writes its arguments, each ended by a
+// NUL byte, to "args" and a copy of the file it was given to "job.ps".
+std::string RecordingSpooler(const std::filesystem::path& folder) {
+  return "printf '%s\\0' \"$@\" >'" + (folder / "args").string() + "'\n"
+         "for last in \"$@\"; do :; done\n"
+         "cp \"$last\" '" + (folder / "job.ps").string() + "'\n";
+}
+
+std::vector<std::string> SplitAtNul(const std::string& text) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : text) {
+    if (c != '\0') {
+      part += c;
+      continue;
+    }
+    parts.push_back(part);
+    part.clear();
+  }
+  return parts;
 }
 
 class GuiTest : public ::testing::Test {
@@ -192,24 +237,73 @@ TEST_F(GuiTest, PrintPreviewShowsEveryPage) {
   run.Pump();
 }
 
-TEST_F(GuiTest, PrintingToPostScriptFileWritesEveryPage) {
+TEST_F(GuiTest, PrintToNamedPrinterHandsEveryPageToLpAndEnds) {
+  const Watchdog watchdog(std::chrono::seconds(60));
   const auto log = Log("long.kvz", 150);
-  RunningApp run({log.string()});
-  const auto ps = dir / "report.ps";
-  wxPrintDialogData data;
-  data.GetPrintData().SetPrintMode(wxPRINT_MODE_FILE);
-  data.GetPrintData().SetFilename(ps.string());
-  data.SetFromPage(1);
-  data.SetToPage(9999);
-  std::unique_ptr<wxPrintout> printout(run.manager().Document()->View()->OnCreatePrintout());
-  wxPostScriptPrinter printer(&data);
-  ASSERT_TRUE(printer.Print(run.frame(), printout.get(), false));
-  const std::string text = ReadFile(ps);
-  // Three pages and no fourth.
-  EXPECT_NE(text.find("%%Page: 3"), std::string::npos);
-  EXPECT_EQ(text.find("%%Page: 4"), std::string::npos);
-  EXPECT_NE(text.find("(Arbeitszeiten an " + log.string() + ")"), std::string::npos);
-  EXPECT_NE(text.find("(Summe: 534 Stunden 34 Minuten)"), std::string::npos);
+  const FakeSpooler lp(dir / "bin", RecordingSpooler(dir.path()));
+  // Whatever a printer's name holds, it is one argument and never a command.
+  const std::string printer = "Büro 2; touch pwned $(touch pwned) `touch pwned` \"'\n-x";
+  RunningApp run({"--print-to", printer, log.string()});
+  EXPECT_TRUE(run.warnings().empty());
+  EXPECT_EQ(run.frame(), nullptr);
+  EXPECT_EQ(run.app().OnRun(), 0);
+
+  const std::vector<std::string> args = SplitAtNul(ReadFile(dir / "args"));
+  ASSERT_EQ(args.size(), 3u);
+  EXPECT_EQ(args[0], "-d");
+  EXPECT_EQ(args[1], printer);
+  EXPECT_EQ(std::filesystem::path(args[2]).filename(), "long.kvz.ps");
+  EXPECT_FALSE(std::filesystem::exists(args[2]));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(args[2]).parent_path()));
+  EXPECT_FALSE(std::filesystem::exists("pwned"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
+
+  const std::string job = ReadFile(dir / "job.ps");
+  EXPECT_NE(job.find("%%Page: 3"), std::string::npos);
+  EXPECT_EQ(job.find("%%Page: 4"), std::string::npos);
+  EXPECT_NE(job.find("(Arbeitszeiten an " + log.string() + ")"), std::string::npos);
+  EXPECT_NE(job.find("(Summe: 534 Stunden 34 Minuten)"), std::string::npos);
+}
+
+TEST_F(GuiTest, PrintWithoutLpWarnsAndEndsWithFailure) {
+  const Watchdog watchdog(std::chrono::seconds(60));
+  const auto log = Log("sample.kvz");
+  std::filesystem::create_directories(dir / "nothing");
+  const std::string oldPath = std::getenv("PATH");
+  setenv("PATH", (dir / "nothing").c_str(), 1);
+  testing::internal::CaptureStderr();
+  RunningApp run({"--print", log.string()});
+  const std::string errors = testing::internal::GetCapturedStderr();
+  setenv("PATH", oldPath.c_str(), 1);
+
+  const std::string message =
+      "Der Bericht konnte nicht gedruckt werden: Das Druckprogramm lp wurde nicht gefunden. "
+      "Bitte installieren Sie CUPS (Paket cups-client).";
+  ASSERT_EQ(run.warnings().size(), 1u);
+  EXPECT_EQ(ToUtf8(run.warnings()[0]), message);
+  EXPECT_NE(errors.find("KorvZeit: " + message + "\n"), std::string::npos);
+  EXPECT_EQ(run.frame(), nullptr);
+  EXPECT_EQ(run.app().OnRun(), 1);
+}
+
+TEST(Spooler, RefusalAndSilenceBecomeMessages) {
+  const TempDir dir;
+  const auto file = dir / "job.ps";
+  std::ofstream(file) << "%!PS\n";
+  {
+    const FakeSpooler lp(dir / "refusing", "echo 'lp: Error - No default destination.' >&2\nexit 1\n");
+    EXPECT_EQ(ToUtf8(SpoolFile(file.string(), "").value_or("taken")),
+              "Der Bericht konnte nicht gedruckt werden: Das Druckprogramm lp hat den Auftrag "
+              "abgelehnt.\nlp: Error - No default destination.");
+  }
+  {
+    const FakeSpooler lp(dir / "silent", "sleep 30\n");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ToUtf8(SpoolFile(file.string(), "", std::chrono::milliseconds(300)).value_or("taken")),
+              "Der Bericht konnte nicht gedruckt werden: Das Druckprogramm lp hat nicht "
+              "rechtzeitig geantwortet; der Auftrag wurde abgebrochen.");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  }
 }
 
 TEST_F(GuiTest, Screenshot) {
