@@ -2,9 +2,9 @@
 
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
-#include <wx/utils.h>
 
 #include "app_icon.h"
+#include "lockkeys.h"
 #include "resources.h"
 
 wxBEGIN_EVENT_TABLE(CMainFrame, wxDocParentFrame)
@@ -44,7 +44,7 @@ void CMainFrame::UpdateIndicators() {
       {WXK_SCROLL, korvzeit::text::kScrollLock, korvzeit::kPaneScroll},
   }};
   for (size_t i = 0; i < indicators.size(); ++i) {
-    const int on = wxGetKeyState(indicators[i].key) ? 1 : 0;
+    const int on = korvzeit::IsLockOn(indicators[i].key) ? 1 : 0;
     if (on == locks_[i]) continue;
     locks_[i] = on;
     bar->SetStatusText(on ? wxString(indicators[i].text) : wxString(), indicators[i].pane);

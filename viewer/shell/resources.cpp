@@ -100,9 +100,11 @@ void BuildToolBar(wxFrame& frame) {
 
 void BuildStatusBar(wxFrame& frame) {
   wxStatusBar* bar = frame.CreateStatusBar(kPaneCount);
-  // Each indicator pane is as wide as its longest text.
+  // Each indicator pane is as wide as its longest text; the last one also
+  // holds the size grip, a square as high as the bar.
   const int indicator = bar->GetTextExtent(text::kScrollLock).x + 16;
-  const std::array<int, kPaneCount> widths = {-1, indicator, indicator, indicator};
+  const int grip = bar->GetClientSize().y;
+  const std::array<int, kPaneCount> widths = {-1, indicator, indicator, indicator + grip};
   bar->SetStatusWidths(kPaneCount, widths.data());
   bar->SetStatusText(Text(text::kIdle), kPanePrompt);
 }

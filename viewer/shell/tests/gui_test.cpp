@@ -4,6 +4,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dnd.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -25,6 +26,9 @@
 #include "mainframe.h"
 #include "printjob.h"
 #include "view.h"
+
+// Last: Xlib's macros would clash with the headers above.
+#include <X11/XKBlib.h>
 
 namespace korvzeit::test {
 namespace {
@@ -76,6 +80,23 @@ std::vector<std::string> SplitAtNul(const std::string& text) {
     part.clear();
   }
   return parts;
+}
+
+// A lock key pressed and let go, through the X server.
+void PressLockKey(RunningApp& run, wxKeyCode key) {
+  wxUIActionSimulator keys;
+  keys.Char(key);
+  run.Pump(300);
+}
+
+// The virtual X server's keymap, like many, ties no lock to the Scroll Lock
+// key; its light is set here as "xset led named 'Scroll Lock'" would.
+void SetScrollLockLight(RunningApp& run, bool on) {
+  auto* x = static_cast<Display*>(wxGetDisplayInfo().dpy);
+  XkbSetNamedIndicator(x, XInternAtom(x, "Scroll Lock", False), True, on ? True : False, False,
+                       nullptr);
+  XSync(x, False);
+  run.Pump(300);
 }
 
 class GuiTest : public ::testing::Test {
@@ -184,6 +205,29 @@ TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
             "File3=" + logs[1].string() + "\n");
 }
 
+TEST_F(GuiTest, FileDroppedOnTheWindowOpens) {
+  const auto first = Log("first.kvz");
+  const auto dropped = Log("dropped.kvz", 4);
+  RunningApp run({first.string()});
+  // The drop target of the window's text, as the desktop's drag and drop
+  // reaches it.
+  auto* target = dynamic_cast<wxFileDropTarget*>(run.text().GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  wxArrayString files;
+  files.Add(dropped.string());
+  EXPECT_TRUE(target->OnDropFiles(40, 40, files));
+  run.Pump();
+  EXPECT_TRUE(run.warnings().empty());
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), HeadlessReport(dropped));
+  EXPECT_EQ(ToUtf8(run.Title()), "dropped.kvz - KorvZeit");
+  EXPECT_EQ(ToUtf8(run.frame()->GetMenuBar()->FindItem(wxID_FILE1)->GetItemLabelText()),
+            "1 " + dropped.string());
+  EXPECT_EQ(ReadFile(SettingsFile()),
+            "[Recent File List]\n"
+            "File1=" + dropped.string() + "\n"
+            "File2=" + first.string() + "\n");
+}
+
 TEST_F(GuiTest, NewEmptiesTheViewAndMakesItUntitled) {
   RunningApp run({Log("sample.kvz").string()});
   ASSERT_FALSE(run.text().IsEmpty());
@@ -195,18 +239,38 @@ TEST_F(GuiTest, NewEmptiesTheViewAndMakesItUntitled) {
 TEST_F(GuiTest, TextRefusesTypingButSelectAllAndCopyReachTheClipboard) {
   const auto log = Log("sample.kvz");
   RunningApp run({log.string()});
-  const wxString before = run.text().GetValue();
+  wxTextCtrl& text = run.text();
+  const wxString report = text.GetValue();
+  EXPECT_FALSE(text.IsEditable());
   run.frame()->Raise();
-  run.text().SetFocus();
-  run.text().SetInsertionPoint(0);
+  text.SetFocus();
   run.Pump(200);
-  wxUIActionSimulator keys;
-  keys.Text("xyz");
-  keys.Char(WXK_DELETE);
-  keys.Char(WXK_RETURN);
-  run.Pump(300);
-  EXPECT_EQ(run.text().GetValue(), before);
-  EXPECT_FALSE(run.text().IsEditable());
+  // Real key presses through the X server, at the start of the text.
+  const auto type = [&] {
+    text.SetInsertionPoint(0);
+    run.Pump(50);
+    wxUIActionSimulator keys;
+    keys.Text("xyz");
+    keys.Char(WXK_DELETE);
+    keys.Char(WXK_RETURN);
+    keys.Char(WXK_BACK);
+    run.Pump(300);
+    return ToUtf8(text.GetValue());
+  };
+  EXPECT_EQ(type(), ToUtf8(report));
+  // The same keys do reach the control: made editable, before and after
+  // another read-only try, it takes them.
+  const std::string typed = ToUtf8("xyz" + report.Mid(1));
+  const auto typeEditable = [&] {
+    text.SetEditable(true);
+    const std::string changed = type();
+    text.ChangeValue(report);
+    text.SetEditable(false);
+    return changed;
+  };
+  EXPECT_EQ(typeEditable(), typed);
+  EXPECT_EQ(type(), ToUtf8(report));
+  EXPECT_EQ(typeEditable(), typed);
 
   run.Command(wxID_SELECTALL);
   run.Command(wxID_COPY);
@@ -215,6 +279,40 @@ TEST_F(GuiTest, TextRefusesTypingButSelectAllAndCopyReachTheClipboard) {
   EXPECT_TRUE(wxTheClipboard->GetData(data));
   wxTheClipboard->Close();
   EXPECT_EQ(ToUtf8(data.GetText()), HeadlessReport(log));
+}
+
+TEST_F(GuiTest, LockKeyIndicatorsFollowTheKeys) {
+  RunningApp run({});
+  run.frame()->Raise();
+  run.Pump(200);
+  wxStatusBar* bar = run.frame()->GetStatusBar();
+  const auto panes = [&] {
+    return ToUtf8(bar->GetStatusText(1) + "|" + bar->GetStatusText(2) + "|" + bar->GetStatusText(3));
+  };
+  const auto press = [&](wxKeyCode key) { PressLockKey(run, key); };
+  const auto scrollLight = [&](bool on) { SetScrollLockLight(run, on); };
+  // The virtual X server starts with every lock off.
+  EXPECT_EQ(panes(), "||");
+  press(WXK_CAPITAL);
+  EXPECT_EQ(panes(), "CAP||");
+  press(WXK_NUMLOCK);
+  EXPECT_EQ(panes(), "CAP|NUM|");
+  scrollLight(true);
+  EXPECT_EQ(panes(), "CAP|NUM|SCRL");
+  press(WXK_CAPITAL);
+  EXPECT_EQ(panes(), "|NUM|SCRL");
+  press(WXK_NUMLOCK);
+  scrollLight(false);
+  EXPECT_EQ(panes(), "||");
+  // Each text fits its pane with room to spare; the last pane also holds
+  // the size grip.
+  const char* texts[] = {"CAP", "NUM", "SCRL"};
+  for (int pane = 1; pane <= 3; ++pane) {
+    wxRect rect;
+    ASSERT_TRUE(bar->GetFieldRect(pane, rect));
+    const int grip = pane == 3 ? bar->GetClientSize().y : 0;
+    EXPECT_GE(rect.width - grip, bar->GetTextExtent(texts[pane - 1]).x + 10) << texts[pane - 1];
+  }
 }
 
 TEST_F(GuiTest, PrintPreviewShowsEveryPage) {
@@ -311,7 +409,12 @@ TEST_F(GuiTest, Screenshot) {
   // The sample log of the examples folder, as a user would open it.
   RunningApp run({KORVZEIT_SAMPLE_LOG});
   run.frame()->SetSize(20, 20, 760, 420);
+  // Every lock on, so that the status bar shows all its indicators.
+  PressLockKey(run, WXK_CAPITAL);
+  PressLockKey(run, WXK_NUMLOCK);
+  SetScrollLockLight(run, true);
   run.Pump(800);
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(3)), "SCRL");
   wxScreenDC screen;
   const wxRect rect = run.frame()->GetScreenRect();
   wxBitmap shot(rect.width, rect.height);
