@@ -53,6 +53,14 @@ CommandLine ParseCommandLine(const wxArrayString& args) {
 CKorvZeitApp::CKorvZeitApp() = default;
 CKorvZeitApp::~CKorvZeitApp() = default;
 
+bool CKorvZeitApp::Initialize(int& argc, wxChar** argv) {
+  if (wxApp::Initialize(argc, argv)) return true;
+  // No display: the toolkit has said so in its words; this says what
+  // still works.
+  std::fprintf(stderr, "KorvZeit: %s\n", korvzeit::text::kNoDisplay);
+  return false;
+}
+
 bool CKorvZeitApp::OnInit() {
   // The framework's own dialogs and buttons speak German like the rest.
   auto* translations = new wxTranslations;

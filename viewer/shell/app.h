@@ -14,6 +14,7 @@ class CKorvZeitApp : public wxApp {
   CKorvZeitApp();
   ~CKorvZeitApp() override;
 
+  bool Initialize(int& argc, wxChar** argv) override;
   bool OnInit() override;
   int OnRun() override;
   int OnExit() override;

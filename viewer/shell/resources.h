@@ -37,6 +37,9 @@ inline constexpr char kVersion[] = "KorvZeit Version 2.0.0.0";
 inline constexpr char kCapsLock[] = "CAP";
 inline constexpr char kNumLock[] = "NUM";
 inline constexpr char kScrollLock[] = "SCRL";
+inline constexpr char kNoDisplay[] =
+    "Keine grafische Anzeige erreichbar. Ohne Anzeige gibt nur \"KorvZeit --report DATEI\" "
+    "den Bericht aus.";
 // Printing without a dialog: the first text, then what went wrong.
 inline constexpr char kPrintFailed[] = "Der Bericht konnte nicht gedruckt werden: ";
 inline constexpr char kNoPrintFile[] = "Die Druckdatei ließ sich nicht schreiben.";

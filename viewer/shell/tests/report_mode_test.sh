@@ -1,5 +1,6 @@
 #!/bin/sh
 # "KorvZeit --report FILE" with no display: the report on standard output.
+# Everything else with no display: a message and a failure.
 set -eu
 program=$1
 dir=$(mktemp -d)
@@ -22,3 +23,16 @@ if [ "$actual" != "$expected" ]; then
   printf 'expected:\n%s\nactual:\n%s\n' "$expected" "$actual" >&2
   exit 1
 fi
+
+# The window and printing need a display; without one the program says so
+# and ends at once.
+status=0
+errors=$(timeout 60 "$program" --print "$dir/one.kvz" 2>&1 >/dev/null) || status=$?
+if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
+  echo "--print without a display: exit status $status" >&2
+  exit 1
+fi
+case $errors in
+  *'KorvZeit: Keine grafische Anzeige erreichbar. Ohne Anzeige gibt nur "KorvZeit --report DATEI" den Bericht aus.'*) ;;
+  *) printf 'no message about the display:\n%s\n' "$errors" >&2; exit 1 ;;
+esac
