@@ -1,7 +1,6 @@
 #include "printjob.h"
 
 #include <wx/dcps.h>
-#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/print.h>
