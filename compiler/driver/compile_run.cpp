@@ -115,11 +115,9 @@ void rename_to_final(File compiled, const std::string& final_name, Diagnostics& 
   if (std::rename(compiled_name, final_name.c_str()) != 0) diag.fatal_io_error("rename");
 }
 
-// Label resolution, listing and the variant's extension after an accepted
-// parse; returns the final name.
+// The listing and the variant's extension after an accepted parse; returns
+// the final name.
 std::string complete_accepted(Compilation& c, RunFiles& files, const RunNames& names) {
-  c.marks.resolve_labels();
-  std::fflush(files.compiled.get());
   write_listing(files.compiled.get(), files.listing.get());
   if (!c.defs.mbe()) return names.output_base + ".M2E";
   write_mbe_kennung(files.compiled.get(), c.diag);
@@ -128,6 +126,10 @@ std::string complete_accepted(Compilation& c, RunFiles& files, const RunNames& n
 
 int finish(Compilation& c, RunFiles& files, const RunNames& names, int parse_result) {
   std::string final_name;
+  // Declared labels are resolved while the newest output is still buffered;
+  // from then on the compiled file is read and extended through its stream.
+  if (parse_result == 0) c.marks.resolve_labels();
+  c.writer.flush(compiled_name);
   if (parse_result == 0) {
     final_name = complete_accepted(c, files, names);
   } else {
@@ -156,13 +158,19 @@ int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
   RunFiles files = open_run_files(names, diag);
   DefinitionFile defs(diag);
   Compilation c(diag, defs, files.prepared.get(), files.compiled.get(), out);
-  c.writer.write_kennung();
-  defs.load(names.program_directory + definition_name);
-  prepare_source(files.source.get(), files.prepared.get(), diag.stream());
-  if (std::ferror(files.prepared.get())) diag.fatal_io_error(prepared_name);
-  files.source.reset();
-  const int result = parse(c);
-  return finish(c, files, names, result);
+  try {
+    c.writer.write_kennung();
+    defs.load(names.program_directory + definition_name);
+    prepare_source(files.source.get(), files.prepared.get(), diag.stream());
+    if (std::ferror(files.prepared.get())) diag.fatal_io_error(prepared_name);
+    files.source.reset();
+    const int result = parse(c);
+    return finish(c, files, names, result);
+  } catch (const RunEnd&) {
+    // A run that ends early leaves the compiled file as far as it was written.
+    c.writer.write_out();
+    throw;
+  }
 }
 
 }  // namespace

@@ -110,7 +110,6 @@ int32_t JumpMarks::mark_place(int32_t a, int32_t address) {
   const int32_t number = mark_outer(a);
   if (mark_define(number, address) != 0) return -1;
   mark_resolve(number);
-  out_.seek_to_end();
   return 0;
 }
 

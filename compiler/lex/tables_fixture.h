@@ -33,7 +33,10 @@ struct Tables {
     return symbols.sym_lookup(text.data());
   }
   std::string errors() { return err.text(); }
-  std::vector<int32_t> code_words() { return words_of(code); }
+  std::vector<int32_t> code_words() {
+    writer.flush("flush");
+    return words_of(code);
+  }
 
   CapturedStream err;
   Diagnostics diag{err.stream()};

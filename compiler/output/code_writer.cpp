@@ -7,13 +7,16 @@
 // signed and doubles IEEE binary64, both little-endian; a text is a long
 // leng and leng UTF-16 little-endian code units without terminator.
 //
-// Every word is checked as it is handed to the stream; a failure ends the run
-// with the writer's own text. The stream stays buffered: a write error that
-// only shows when the buffer goes out is reported by the word that flushed it.
+// Every word is checked as it goes into the buffer; when the buffer is full
+// the word that finds no room hands it to the stream, and a failure there
+// ends the run with that word's own text.
 #include "output/code_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "driver/diagnostics.h"
@@ -37,101 +40,159 @@ int32_t grown(int32_t progcount, int32_t bytes, Diagnostics& diag, const char* f
 
 }  // namespace
 
-void CodeWriter::put_words(const int32_t* words, int count, const char* failure_text) {
-  uint8_t bytes[4 * 4];
-  for (int i = 0; i < count; ++i) put_le32(bytes + 4 * i, words[i]);
-  const int32_t next = grown(Progcount_, 4 * count, diag_, failure_text);
-  const auto size = static_cast<std::size_t>(4 * count);
-  if (std::fwrite(bytes, 1, size, file_) != size) diag_.fatal_io_error(failure_text);
+CodeWriter::CodeWriter(std::FILE* file, Diagnostics& diag, std::size_t buffer_bytes)
+    : file_(file),
+      diag_(diag),
+      buffer_(buffer_bytes > 0 ? new uint8_t[buffer_bytes] : nullptr),
+      capacity_(buffer_bytes) {}
+
+void CodeWriter::put_bytes(const uint8_t* bytes, std::size_t size, const char* failure_text) {
+  const int32_t next = grown(Progcount_, static_cast<int32_t>(size), diag_, failure_text);
+  if (size > capacity_ - fill_) {
+    flush(failure_text);
+    if (size > capacity_) {
+      put_direct(bytes, size, failure_text);
+      Progcount_ = next;
+      return;
+    }
+  }
+  std::memcpy(buffer_.get() + fill_, bytes, size);
+  fill_ += size;
   Progcount_ = next;
+}
+
+// Past an empty buffer, straight to the stream.
+void CodeWriter::put_direct(const uint8_t* bytes, std::size_t size, const char* failure_text) {
+  if (std::fwrite(bytes, 1, size, file_) != size) diag_.fatal_io_error(failure_text);
+  buffer_start_ += static_cast<int64_t>(size);
+}
+
+template <std::size_t N>
+void CodeWriter::put_words(const std::array<int32_t, N>& words, const char* failure_text) {
+  uint8_t bytes[4 * N];
+  for (std::size_t i = 0; i < N; ++i) put_le32(bytes + 4 * i, words[i]);
+  put_bytes(bytes, sizeof bytes, failure_text);
+}
+
+void CodeWriter::flush(const char* failure_text) {
+  if (!write_out()) diag_.fatal_io_error(failure_text);
+}
+
+bool CodeWriter::write_out() {
+  if (fill_ == 0) return true;
+  const std::size_t size = fill_;
+  fill_ = 0;
+  buffer_start_ += static_cast<int64_t>(size);
+  return std::fwrite(buffer_.get(), 1, size, file_) == size;
 }
 
 void CodeWriter::write_kennung() {
+  flush("write Kennung");
   std::rewind(file_);
-  if (std::fwrite(kennung_m2e, 1, 4, file_) != 4) diag_.fatal_io_error("write Kennung");
-  Progcount_ = 4;
+  buffer_start_ = 0;
+  Progcount_ = 0;
+  put_bytes(reinterpret_cast<const uint8_t*>(kennung_m2e), 4, "write Kennung");
 }
+void CodeWriter::emit1(int32_t a) { put_words(std::array{a}, " "); }
 
-void CodeWriter::emit1(int32_t a) {
-  const int32_t words[] = {a};
-  put_words(words, 1, " ");
-}
+void CodeWriter::emit2(int32_t a, int32_t b) { put_words(std::array{a, b}, " "); }
 
-void CodeWriter::emit2(int32_t a, int32_t b) {
-  const int32_t words[] = {a, b};
-  put_words(words, 2, " ");
-}
-
-void CodeWriter::emit3(int32_t a, int32_t b, int32_t c) {
-  const int32_t words[] = {a, b, c};
-  put_words(words, 3, " ");
-}
+void CodeWriter::emit3(int32_t a, int32_t b, int32_t c) { put_words(std::array{a, b, c}, " "); }
 
 void CodeWriter::emit4(int32_t a, int32_t b, int32_t c, int32_t d) {
-  const int32_t words[] = {a, b, c, d};
-  put_words(words, 4, " ");
+  put_words(std::array{a, b, c, d}, " ");
 }
 
 void CodeWriter::emit_double(int32_t opcode, int32_t varnr, double value) {
-  put_words(&opcode, 1, "write long");
-  put_words(&varnr, 1, "write long");
+  put_words(std::array{opcode}, "write long");
+  put_words(std::array{varnr}, "write long");
   uint8_t bytes[8];
   put_le_double(bytes, value);
-  const int32_t next = grown(Progcount_, 8, diag_, "write double");
-  if (std::fwrite(bytes, 1, 8, file_) != 8) diag_.fatal_io_error("write double");
-  Progcount_ = next;
+  put_bytes(bytes, sizeof bytes, "write double");
 }
 
 void CodeWriter::emit_string(int32_t opcode, int32_t varnr, int32_t leng, const char* text) {
-  put_words(&opcode, 1, "write opcode");
-  put_words(&varnr, 1, "write varnr");
+  put_words(std::array{opcode}, "write opcode");
+  put_words(std::array{varnr}, "write varnr");
   if (leng == 0) {
-    const int32_t none = 0;
-    put_words(&none, 1, "write leng");
+    put_words(std::array{int32_t{0}}, "write leng");
     return;
   }
   // Texts longer than the format's limit are cut there.
   char16_t units[max_text_units];
   const std::string_view source = text ? std::string_view(text) : std::string_view();
   const auto count = static_cast<int32_t>(cp1252_to_utf16(source, units, max_text_units));
-  put_words(&count, 1, "write leng");
+  put_words(std::array{count}, "write leng");
   if (count == 0) return;
   uint8_t bytes[2 * max_text_units];
   for (int32_t i = 0; i < count; ++i) put_le16(bytes + 2 * i, units[i]);
-  const int32_t next = grown(Progcount_, 2 * count, diag_, "write String");
-  const auto size = static_cast<std::size_t>(2 * count);
-  if (std::fwrite(bytes, 1, size, file_) != size) diag_.fatal_io_error("write String");
-  Progcount_ = next;
+  put_bytes(bytes, static_cast<std::size_t>(2 * count), "write String");
 }
 
+// In the buffer when the header is still there; otherwise in the stream,
+// which must be able to seek.
 void CodeWriter::set_versions(int32_t first, int32_t second) {
-  const long resume = std::ftell(file_);
-  if (resume < 0) diag_.fatal_io_error("write Kennung");
-  std::fseek(file_, kennung1_offset, SEEK_SET);
-  uint8_t bytes[4];
+  uint8_t bytes[8];
   put_le32(bytes, first);
-  if (std::fwrite(bytes, 1, 4, file_) != 4) diag_.fatal_io_error("write Kennung1");
-  put_le32(bytes, second);
-  if (std::fwrite(bytes, 1, 4, file_) != 4) diag_.fatal_io_error("write Kennung2");
-  std::fseek(file_, resume, SEEK_SET);
+  put_le32(bytes + 4, second);
+  if (!inside_buffer(kennung1_offset, sizeof bytes)) {
+    if (std::fseek(file_, kennung1_offset, SEEK_SET) != 0) diag_.fatal_io_error("write Kennung");
+    if (std::fwrite(bytes, 1, 4, file_) != 4) diag_.fatal_io_error("write Kennung1");
+    if (std::fwrite(bytes + 4, 1, 4, file_) != 4) diag_.fatal_io_error("write Kennung2");
+    std::fseek(file_, buffer_start_, SEEK_SET);
+  }
+  overlay_buffer(kennung1_offset, bytes, sizeof bytes);
 }
 
 int32_t CodeWriter::read_word_at(int32_t pos) {
-  uint8_t bytes[4] = {};
-  std::fseek(file_, pos, SEEK_SET);
-  const std::size_t got = std::fread(bytes, 1, 4, file_);
-  (void)got;  // a short read leaves zeros, which ends a chain
+  uint8_t bytes[4] = {};  // a short read leaves zeros, which ends a chain
+  get_at(pos, bytes, sizeof bytes);
   return get_le32(bytes);
 }
 
 void CodeWriter::write_word_at(int32_t pos, int32_t value) {
   uint8_t bytes[4];
   put_le32(bytes, value);
-  std::fseek(file_, pos, SEEK_SET);
-  const std::size_t put = std::fwrite(bytes, 1, 4, file_);
-  (void)put;
+  put_at(pos, bytes, sizeof bytes);
 }
 
-void CodeWriter::seek_to_end() { std::fseek(file_, Progcount_, SEEK_SET); }
+// Bytes before the buffer come from the stream, and so do bytes past the
+// output (zero where the file has none); the buffer holds the newest.
+void CodeWriter::get_at(int64_t pos, uint8_t* bytes, std::size_t size) {
+  if (!inside_buffer(pos, size)) {
+    if (std::fseek(file_, pos, SEEK_SET) == 0) {
+      const std::size_t got = std::fread(bytes, 1, size, file_);
+      (void)got;
+    }
+    std::fseek(file_, buffer_start_, SEEK_SET);
+  }
+  const int64_t from = std::max(pos, buffer_start_);
+  const int64_t to = std::min(pos + static_cast<int64_t>(size), buffer_end());
+  if (from < to) {
+    std::memcpy(bytes + (from - pos), buffer_.get() + (from - buffer_start_),
+                static_cast<std::size_t>(to - from));
+  }
+}
+
+// A patch outside the buffer goes to the stream as a whole; the part that
+// the buffer covers is patched there too, since the buffer goes out later.
+void CodeWriter::put_at(int64_t pos, const uint8_t* bytes, std::size_t size) {
+  if (!inside_buffer(pos, size)) {
+    if (std::fseek(file_, pos, SEEK_SET) == 0) {
+      const std::size_t put = std::fwrite(bytes, 1, size, file_);
+      (void)put;
+    }
+    std::fseek(file_, buffer_start_, SEEK_SET);
+  }
+  overlay_buffer(pos, bytes, size);
+}
+
+void CodeWriter::overlay_buffer(int64_t pos, const uint8_t* bytes, std::size_t size) {
+  const int64_t from = std::max(pos, buffer_start_);
+  const int64_t to = std::min(pos + static_cast<int64_t>(size), buffer_end());
+  if (from >= to) return;
+  std::memcpy(buffer_.get() + (from - buffer_start_), bytes + (from - pos),
+              static_cast<std::size_t>(to - from));
+}
 
 }  // namespace dravo

@@ -1,10 +1,19 @@
 // The instruction writers: the only way anything reaches the compiled file
-// during a run. Each appends little-endian words at the end of the file and
+// during a run. Each appends little-endian words at the end of the output and
 // advances Progcount, the address of the next instruction.
+//
+// The newest part of the output is kept in a buffer of fixed size and handed
+// to the stream when the buffer is full, so memory stays flat however long
+// the macro is. Back-patching a word that is still in the buffer costs no
+// file access; only words already handed to the stream are read and written
+// there. Whoever reads the file calls flush() first.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 namespace dravo {
 
@@ -12,8 +21,12 @@ class Diagnostics;
 
 class CodeWriter {
  public:
-  // file is "$$$.M2E", open for binary reading and writing.
-  CodeWriter(std::FILE* file, Diagnostics& diag) : file_(file), diag_(diag) {}
+  static constexpr std::size_t default_buffer_bytes = std::size_t{1} << 20;
+
+  // file is "$$$.M2E", open for binary reading and writing and positioned at
+  // its start. buffer_bytes 0 hands every word to the stream at once.
+  CodeWriter(std::FILE* file, Diagnostics& diag,
+             std::size_t buffer_bytes = default_buffer_bytes);
 
   // The 4-byte "M2E " at offset 0; Progcount becomes 4 ("write Kennung").
   void write_kennung();
@@ -31,17 +44,38 @@ class CodeWriter {
   int32_t Progcount() const { return Progcount_; }
   std::FILE* file() const { return file_; }
 
-  // Back-patching support for the jump marks: unchecked like the original
-  // patching, then writing resumes at the end of the output.
+  // Back-patching support for the jump marks, unchecked like the original
+  // patching: bytes past the output read as zero. Writing goes on at the end.
   int32_t read_word_at(int32_t pos);
   void write_word_at(int32_t pos, int32_t value);
-  void seek_to_end();
+
+  // Hands the buffered output to the stream; a failure ends the run with
+  // failure_text.
+  void flush(const char* failure_text);
+  // The same without a verdict, for a run that is ending anyway: false when
+  // the stream refused the bytes (they are dropped, as a stream drops them).
+  // Touches the stream only when something is buffered.
+  bool write_out();
 
  private:
-  void put_words(const int32_t* words, int count, const char* failure_text);
+  void put_bytes(const uint8_t* bytes, std::size_t size, const char* failure_text);
+  template <std::size_t N>
+  void put_words(const std::array<int32_t, N>& words, const char* failure_text);
+  void put_direct(const uint8_t* bytes, std::size_t size, const char* failure_text);
+  void get_at(int64_t pos, uint8_t* bytes, std::size_t size);
+  void put_at(int64_t pos, const uint8_t* bytes, std::size_t size);
+  void overlay_buffer(int64_t pos, const uint8_t* bytes, std::size_t size);
+  int64_t buffer_end() const { return buffer_start_ + static_cast<int64_t>(fill_); }
+  bool inside_buffer(int64_t pos, std::size_t size) const {
+    return pos >= buffer_start_ && pos + static_cast<int64_t>(size) <= buffer_end();
+  }
 
   std::FILE* file_;
   Diagnostics& diag_;
+  std::unique_ptr<uint8_t[]> buffer_;
+  std::size_t capacity_;
+  std::size_t fill_ = 0;
+  int64_t buffer_start_ = 0;  // where buffer_[0] goes in the file
   int32_t Progcount_ = 0;
 };
 

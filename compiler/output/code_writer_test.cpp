@@ -17,39 +17,50 @@
 namespace dravo::test {
 namespace {
 
-class CodeWriterTest : public ::testing::Test {
+// Every test runs with the writer's own buffer, with one so small that the
+// output goes to the file in pieces, and with none.
+class CodeWriterTest : public ::testing::TestWithParam<std::size_t> {
  protected:
   void TearDown() override { std::fclose(file_); }
+
+  // What the file holds once the writer has handed over its buffer.
+  std::vector<uint8_t> written() {
+    writer_.flush("flush");
+    return file_bytes(file_);
+  }
 
   std::FILE* file_ = std::tmpfile();
   CapturedStream err_;
   Diagnostics diag_{err_.stream()};
-  CodeWriter writer_{file_, diag_};
+  CodeWriter writer_{file_, diag_, GetParam()};
 };
 
-TEST_F(CodeWriterTest, HeaderIsKennungThenSixLongs) {
+INSTANTIATE_TEST_SUITE_P(Buffers, CodeWriterTest,
+                         ::testing::Values(CodeWriter::default_buffer_bytes, 8, 0));
+
+TEST_P(CodeWriterTest, HeaderIsKennungThenSixLongs) {
   writer_.write_kennung();
   EXPECT_EQ(writer_.Progcount(), 4);
   writer_.emit4(8, 0, 0, 0);
   writer_.emit2(0, 0);
   EXPECT_EQ(writer_.Progcount(), header_bytes);
   const std::vector<uint8_t> kennung = {'M', '2', 'E', ' '};
-  EXPECT_EQ(file_bytes(file_), kennung + le_words({8, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(written(), kennung + le_words({8, 0, 0, 0, 0, 0}));
 }
 
-TEST_F(CodeWriterTest, LongsAreLittleEndianTwosComplement) {
+TEST_P(CodeWriterTest, LongsAreLittleEndianTwosComplement) {
   writer_.emit1(-2);
   writer_.emit3(op::ADD, 0x01020304, 2147483647);
   const std::vector<uint8_t> expected = {0xFE, 0xFF, 0xFF, 0xFF, 0x21, 0x03, 0x00, 0x00, 0x04,
                                          0x03, 0x02, 0x01, 0xFF, 0xFF, 0xFF, 0x7F};
-  EXPECT_EQ(file_bytes(file_), expected);
+  EXPECT_EQ(written(), expected);
   EXPECT_EQ(writer_.Progcount(), 16);
 }
 
-TEST_F(CodeWriterTest, DoubleFollowsOpcodeAndVarnr) {
+TEST_P(CodeWriterTest, DoubleFollowsOpcodeAndVarnr) {
   writer_.emit_double(op::SETDBL, 7, 2.5);
   const std::vector<uint8_t> value = {0, 0, 0, 0, 0, 0, 0x04, 0x40};
-  EXPECT_EQ(file_bytes(file_), le_words({900, 7}) + value);
+  EXPECT_EQ(written(), le_words({900, 7}) + value);
   EXPECT_EQ(writer_.Progcount(), 16);
 }
 
@@ -66,7 +77,7 @@ std::vector<uint8_t> text_bytes(const std::vector<char16_t>& units) {
   return bytes;
 }
 
-TEST_F(CodeWriterTest, StringEncodings) {
+TEST_P(CodeWriterTest, StringEncodings) {
   const std::string long_text(127, 'x');
   const StringCase cases[] = {
       {"leng 0 ignores the text", 0, "ABC", {}},
@@ -81,8 +92,9 @@ TEST_F(CodeWriterTest, StringEncodings) {
   for (const StringCase& c : cases) {
     SCOPED_TRACE(c.what);
     std::FILE* file = std::tmpfile();
-    CodeWriter writer(file, diag_);
+    CodeWriter writer(file, diag_, GetParam());
     writer.emit_string(op::SETSTR, 3, c.leng, c.text.c_str());
+    writer.flush("flush");
     const auto leng = static_cast<int32_t>(c.units.size());
     EXPECT_EQ(file_bytes(file), le_words({950, 3, leng}) + text_bytes(c.units));
     EXPECT_EQ(writer.Progcount(), 12 + 2 * leng);
@@ -90,22 +102,22 @@ TEST_F(CodeWriterTest, StringEncodings) {
   }
 }
 
-TEST_F(CodeWriterTest, LongestTextTakes266Bytes) {
+TEST_P(CodeWriterTest, LongestTextTakes266Bytes) {
   writer_.emit_string(op::TITEL, 0, 127, std::string(127, 'T').c_str());
-  EXPECT_EQ(file_bytes(file_).size(), 266u);
+  EXPECT_EQ(written().size(), 266u);
   EXPECT_EQ(writer_.Progcount(), 266);
 }
 
-TEST_F(CodeWriterTest, SetVersionsPatchesHeaderInPlace) {
+TEST_P(CodeWriterTest, SetVersionsPatchesHeaderInPlace) {
   writer_.write_kennung();
   writer_.emit4(8, 0, 0, 0);
   writer_.emit2(0, 0);
   writer_.emit3(op::ADD, 1, 2);
   writer_.set_versions(3, 7);
   EXPECT_EQ(writer_.Progcount(), 40);
-  EXPECT_EQ(file_bytes(file_).size(), 40u);
+  EXPECT_EQ(written().size(), 40u);
   writer_.emit1(op::MAKEND);
-  const std::vector<uint8_t> bytes = file_bytes(file_);
+  const std::vector<uint8_t> bytes = written();
   ASSERT_EQ(bytes.size(), 44u);
   EXPECT_EQ(get_le32(&bytes[20]), 3);
   EXPECT_EQ(get_le32(&bytes[24]), 7);
@@ -113,20 +125,114 @@ TEST_F(CodeWriterTest, SetVersionsPatchesHeaderInPlace) {
   EXPECT_EQ(get_le32(&bytes[40]), op::MAKEND);
 }
 
-TEST_F(CodeWriterTest, PatchingReadsAndWritesInPlaceThenResumesAtEnd) {
+TEST_P(CodeWriterTest, PatchingReadsAndWritesInPlaceThenResumesAtEnd) {
   writer_.emit2(op::JMPU, 0);
   writer_.emit2(op::JMPU, 4);
   EXPECT_EQ(writer_.read_word_at(12), 4);
   writer_.write_word_at(12, 40);
   writer_.write_word_at(4, 40);
-  writer_.seek_to_end();
   writer_.emit2(op::LABEL, 9);
-  EXPECT_EQ(file_bytes(file_), le_words({607, 40, 607, 40, 606, 9}));
+  EXPECT_EQ(written(), le_words({607, 40, 607, 40, 606, 9}));
   EXPECT_EQ(writer_.Progcount(), 24);
 }
 
+// A writer with a small buffer, so that its output is partly in the file and
+// partly still buffered.
+class SmallBufferTest : public ::testing::Test {
+ protected:
+  void TearDown() override { std::fclose(file_); }
+
+  std::vector<uint8_t> written() {
+    writer_.flush("flush");
+    return file_bytes(file_);
+  }
+  std::size_t in_file() { return file_bytes(file_).size(); }
+
+  std::FILE* file_ = std::tmpfile();
+  CapturedStream err_;
+  Diagnostics diag_{err_.stream()};
+  CodeWriter writer_{file_, diag_, 8};
+};
+
+TEST_F(SmallBufferTest, FullBufferGoesToTheFileBeforeTheNextWord) {
+  writer_.emit2(op::JMPU, 1);
+  EXPECT_EQ(in_file(), 0u);
+  writer_.emit1(op::MAKEND);
+  EXPECT_EQ(in_file(), 8u);
+  EXPECT_EQ(written(), le_words({607, 1, 501}));
+  EXPECT_EQ(writer_.Progcount(), 12);
+}
+
+TEST_F(SmallBufferTest, PatchesInTheFileAndInTheBuffer) {
+  writer_.emit2(op::JMPU, 0);
+  writer_.emit2(op::JMPU, 4);
+  writer_.emit2(op::JMPU, 12);  // the first two jumps are in the file now
+  ASSERT_EQ(in_file(), 16u);
+  EXPECT_EQ(writer_.read_word_at(20), 12);
+  EXPECT_EQ(writer_.read_word_at(12), 4);
+  EXPECT_EQ(writer_.read_word_at(4), 0);
+  writer_.write_word_at(20, 24);  // buffered
+  writer_.write_word_at(12, 24);  // in the file
+  writer_.write_word_at(4, 24);
+  EXPECT_EQ(writer_.read_word_at(12), 24);
+  writer_.emit1(op::MAKEND);
+  EXPECT_EQ(written(), le_words({607, 24, 607, 24, 607, 24, 501}));
+  EXPECT_EQ(writer_.Progcount(), 28);
+}
+
+TEST_F(SmallBufferTest, WordAcrossTheBufferStartIsPatchedInBothParts) {
+  writer_.emit_string(op::SETSTR, 1, 1, "A");  // 14 bytes: 8 in the file, 6 buffered
+  writer_.emit1(0x44434241);                   // 14 in the file, 4 buffered
+  ASSERT_EQ(in_file(), 14u);
+  EXPECT_EQ(writer_.read_word_at(12), 0x42410041);
+  writer_.write_word_at(12, 0x01020304);
+  EXPECT_EQ(writer_.read_word_at(12), 0x01020304);
+  const std::vector<uint8_t> bytes = written();
+  ASSERT_EQ(bytes.size(), 18u);
+  EXPECT_EQ(get_le32(&bytes[12]), 0x01020304);
+  EXPECT_EQ(get_le32(&bytes[14]), 0x44430102);
+}
+
+TEST_F(SmallBufferTest, BytesPastTheOutputReadAsZero) {
+  writer_.emit3(1, 2, 3);
+  EXPECT_EQ(writer_.read_word_at(8), 3);
+  EXPECT_EQ(writer_.read_word_at(10), 0);
+  EXPECT_EQ(writer_.read_word_at(12), 0);
+  EXPECT_EQ(writer_.read_word_at(400), 0);
+}
+
+// Patching a buffered word needs no file access: a pipe, which can neither
+// seek nor be read back, is patched all the same.
+TEST(CodeWriterBuffer, PatchesInTheBufferNeedNoSeeking) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::FILE* file = fdopen(ends[1], "w");
+  CapturedStream err;
+  Diagnostics diag(err.stream());
+  CodeWriter writer(file, diag);
+  writer.write_kennung();
+  writer.emit4(8, 0, 0, 0);
+  writer.emit2(0, 0);
+  writer.set_versions(1, 2);
+  writer.emit2(op::JMPU, 0);
+  EXPECT_EQ(writer.read_word_at(32), 0);
+  writer.write_word_at(32, 36);
+  writer.emit1(op::MAKEND);
+  writer.flush("flush");
+  std::fclose(file);
+  uint8_t bytes[64];
+  const ssize_t got = read(ends[0], bytes, sizeof bytes);
+  close(ends[0]);
+  ASSERT_EQ(got, 40);
+  EXPECT_EQ(get_le32(&bytes[20]), 1);
+  EXPECT_EQ(get_le32(&bytes[24]), 2);
+  EXPECT_EQ(get_le32(&bytes[32]), 36);
+  EXPECT_EQ(err.text(), "");
+}
+
 // A stream that accepts budget bytes in all and then fails as a full disk
-// would. Unbuffered, so a failure shows at the very word that met it.
+// would. Unbuffered, and the writer without a buffer of its own, so a failure
+// shows at the very word that met it.
 struct BudgetStream {
   std::string data;
   std::size_t budget;
@@ -194,7 +300,7 @@ TEST(CodeWriterFailure, EachWordReportsItsOwnText) {
     std::setvbuf(file, nullptr, _IONBF, 0);
     CapturedStream err;
     Diagnostics diag(err.stream());
-    CodeWriter writer(file, diag);
+    CodeWriter writer(file, diag, 0);
     EXPECT_THROW(c.write(writer), RunEnd);
     EXPECT_EQ(err.text(), "ERROR: " + std::string(c.text) + full);
     std::fclose(file);
@@ -232,13 +338,53 @@ TEST(CodeWriterFailure, FullDiskEndsTheRunThroughTheBuffer) {
   std::fclose(file);
 }
 
+// With a buffer, the word that finds it full hands it over and reports a
+// failure with its own text; a flush reports the text it is given.
+TEST(CodeWriterFailure, BufferedWordsFailWhenTheBufferGoesOut) {
+  const char* const full = " ( 28; No space left on device)\n";
+  for (const bool by_word : {true, false}) {
+    SCOPED_TRACE(by_word ? "by a word" : "by flush");
+    BudgetStream state{{}, 4};
+    std::FILE* file = fopencookie(&state, "w+", {nullptr, budget_write, budget_seek, nullptr});
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    CapturedStream err;
+    Diagnostics diag(err.stream());
+    CodeWriter writer(file, diag, 16);
+    writer.emit4(960, 1, 2, 3);
+    EXPECT_EQ(err.text(), "");
+    if (by_word) {
+      EXPECT_THROW(writer.emit_double(900, 1, 1.0), RunEnd);
+      EXPECT_EQ(err.text(), "ERROR: write long" + std::string(full));
+    } else {
+      EXPECT_THROW(writer.flush("$$$.M2E"), RunEnd);
+      EXPECT_EQ(err.text(), "ERROR: $$$.M2E" + std::string(full));
+    }
+    EXPECT_TRUE(writer.write_out()) << "the refused bytes are dropped";
+    std::fclose(file);
+  }
+}
+
+TEST(CodeWriterFailure, WriteOutReportsWithoutEndingTheRun) {
+  std::FILE* file = std::fopen("/dev/full", "wb");
+  ASSERT_NE(file, nullptr);
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  CapturedStream err;
+  Diagnostics diag(err.stream());
+  CodeWriter writer(file, diag);
+  writer.emit1(1);
+  EXPECT_FALSE(writer.write_out());
+  EXPECT_TRUE(writer.write_out());
+  EXPECT_EQ(err.text(), "");
+  std::fclose(file);
+}
+
 TEST(CodeWriterFailure, ReadOnlyStreamFailsAtFirstWord) {
   std::FILE* file = std::tmpfile();
   std::FILE* read_only = std::fopen(("/proc/self/fd/" + std::to_string(fileno(file))).c_str(), "rb");
   ASSERT_NE(read_only, nullptr);
   CapturedStream err;
   Diagnostics diag(err.stream());
-  CodeWriter writer(read_only, diag);
+  CodeWriter writer(read_only, diag, 0);
   EXPECT_THROW(writer.emit_string(950, 1, 1, "A"), RunEnd);
   EXPECT_EQ(err.text(), "ERROR: write opcode ( 9; Bad file descriptor)\n");
   std::fclose(read_only);

@@ -29,6 +29,7 @@ class ListingTest : public ::testing::Test {
     writer_.emit2(0, 0);
   }
   std::string listing() {
+    writer_.flush("flush");
     CapturedStream out;
     write_listing(file_, out.stream());
     return out.text();

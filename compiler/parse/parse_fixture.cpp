@@ -183,6 +183,7 @@ ParseRun parse_macro(const std::string& source) {
     run.end_status = end.status;
   }
   set_parse_trace(nullptr);
+  c.writer.write_out();
   if (run.result == 0) write_listing(compiled.get(), listing.stream());
 
   run.error_count = diag.error_count();
