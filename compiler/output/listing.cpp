@@ -9,14 +9,19 @@
 // bytes of a longer one are read past. Like the "%ls" conversion, a text ends
 // at a zero code unit; a code unit above 255 has no byte of its own and shows
 // as '?'.
+//
+// The compiled file is read and the listing written a block at a time; the
+// lines are put together by hand (see decimal_fields.h), since the listing of
+// a large macro has millions of lines.
 #include "output/listing.h"
 
-#include <charconv>
 #include <cstdint>
-#include <string>
-#include <string_view>
+#include <cstring>
+#include <memory>
 
+#include "output/block_writer.h"
 #include "output/compiled_format.h"
+#include "output/decimal_fields.h"
 #include "output/little_endian.h"
 #include "output/opcodes.h"
 
@@ -24,105 +29,141 @@ namespace dravo {
 
 namespace {
 
-// Reads the compiled file field by field and counts the bytes read, which
-// gives every instruction its address.
+// Reads the compiled file a block at a time and hands out its fields; counts
+// the bytes taken, which gives every instruction its address.
 class CompiledReader {
  public:
-  explicit CompiledReader(std::FILE* file) : file_(file) {}
+  static constexpr std::size_t block_bytes = 64 * 1024;
 
-  bool read_bytes(uint8_t* out, std::size_t size) {
-    const std::size_t got = std::fread(out, 1, size, file_);
-    offset_ += static_cast<int64_t>(got);
-    return got == size;
+  explicit CompiledReader(std::FILE* file) : file_(file), block_(new uint8_t[block_bytes]) {}
+
+  // The next size bytes (at most a text chunk), or nullptr when the file ends
+  // before: then all that was left counts as read.
+  const uint8_t* take(std::size_t size) {
+    if (end_ - pos_ < size && !refill(size)) {
+      offset_ += static_cast<int64_t>(end_ - pos_);
+      pos_ = end_;
+      return nullptr;
+    }
+    const uint8_t* bytes = block_.get() + pos_;
+    pos_ += size;
+    offset_ += static_cast<int64_t>(size);
+    return bytes;
   }
-  bool read_longs(long* values, int count) {
-    uint8_t bytes[4 * 9];
-    if (!read_bytes(bytes, static_cast<std::size_t>(4 * count))) return false;
+  bool read_longs(int32_t* values, int count) {
+    const uint8_t* bytes = take(static_cast<std::size_t>(4 * count));
+    if (bytes == nullptr) return false;
     for (int i = 0; i < count; ++i) values[i] = get_le32(bytes + 4 * i);
     return true;
   }
   bool read_double(double& value) {
-    uint8_t bytes[8];
-    if (!read_bytes(bytes, 8)) return false;
+    const uint8_t* bytes = take(8);
+    if (bytes == nullptr) return false;
     value = get_le_double(bytes);
-    return true;
-  }
-  // Reads units code units and keeps the first ones up to max_text_units as
-  // 8-bit characters in text.
-  bool read_text(int64_t units, std::string& text) {
-    text.clear();
-    bool ended = false;
-    uint8_t bytes[2 * max_text_units];
-    while (units > 0) {
-      const int64_t now = units < max_text_units ? units : max_text_units;
-      if (!read_bytes(bytes, static_cast<std::size_t>(2 * now))) return false;
-      for (int64_t i = 0; i < now && text.size() < std::size_t{max_text_units} && !ended; ++i) {
-        const char16_t unit = get_le16(bytes + 2 * i);
-        ended = unit == 0;
-        if (!ended) text += unit <= 255 ? static_cast<char>(unit) : '?';
-      }
-      units -= now;
-    }
     return true;
   }
 
   int64_t offset() const { return offset_; }
 
  private:
+  // Moves what is left to the front and reads behind it until size bytes
+  // are there; false at the end of the file.
+  bool refill(std::size_t size) {
+    const std::size_t left = end_ - pos_;
+    std::memmove(block_.get(), block_.get() + pos_, left);
+    pos_ = 0;
+    end_ = left;
+    while (end_ < size) {
+      const std::size_t got = std::fread(block_.get() + end_, 1, block_bytes - end_, file_);
+      if (got == 0) return false;
+      end_ += got;
+    }
+    return true;
+  }
+
   std::FILE* file_;
+  std::unique_ptr<uint8_t[]> block_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
   int64_t offset_ = 0;
 };
 
-// One listing line, put together as the conversions "%-12s", " %6ld", ", ",
-// "%f" and "%s" would print it, and written out whole: the listing of a large
-// macro has millions of lines.
+// A text operand as 8-bit characters: the first max_text_units code units
+// up to a zero one.
+struct ListedText {
+  char chars[max_text_units];
+  std::size_t length = 0;
+};
+
+// Reads units code units into text, max_text_units at a time.
+bool read_text(CompiledReader& in, int64_t units, ListedText& text) {
+  bool ended = false;
+  while (units > 0) {
+    const int64_t now = units < max_text_units ? units : max_text_units;
+    const uint8_t* bytes = in.take(static_cast<std::size_t>(2 * now));
+    if (bytes == nullptr) return false;
+    for (int64_t i = 0; i < now && text.length < std::size_t{max_text_units} && !ended; ++i) {
+      const char16_t unit = get_le16(bytes + 2 * i);
+      ended = unit == 0;
+      if (!ended) text.chars[text.length++] = unit <= 255 ? static_cast<char>(unit) : '?';
+    }
+    units -= now;
+  }
+  return true;
+}
+
+// One listing line, put together in the output's block as the conversions
+// "%-12s", " %6ld", ", ", "%f" and "%s" would print it.
 class ListingLine {
  public:
-  explicit ListingLine(std::FILE* out) : out_(out) {}
+  // The longest line: a name, two numbers, ", ", the widest "%f" and " ".
+  static constexpr std::size_t longest = 512;
 
-  ListingLine& name(const char* text) {  // "%-12s"
-    line_.assign(text);
-    if (line_.size() < 12) line_.append(12 - line_.size(), ' ');
+  explicit ListingLine(BlockWriter& out) : out_(out) {}
+
+  ListingLine& name(const char* text) {  // "%-12s", which starts the line
+    end_ = out_.room(longest);
+    const std::size_t length = std::strlen(text);
+    std::memcpy(end_, text, length);
+    end_ += length;
+    for (std::size_t pad = length; pad < 12; ++pad) *end_++ = ' ';
     return *this;
   }
-  ListingLine& number(long value) {  // " %6ld"
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    const auto width = static_cast<std::size_t>(end - digits);
-    line_ += ' ';
-    if (width < 6) line_.append(6 - width, ' ');
-    line_.append(digits, width);
+  ListingLine& number(int32_t value) {  // " %6ld"
+    end_ = put_number_field(end_, value);
     return *this;
   }
-  ListingLine& numbers(const long* values, int count) {
-    for (int i = 0; i < count; ++i) number(values[i]);
+  ListingLine& numbers(const int32_t* values, int count) {
+    for (int i = 0; i < count; ++i) end_ = put_number_field(end_, values[i]);
     return *this;
   }
   ListingLine& fixed(double value) {  // "%f"
-    char digits[400];
-    const int width = std::snprintf(digits, sizeof digits, "%f", value);
-    line_.append(digits, static_cast<std::size_t>(width > 0 ? width : 0));
+    end_ = put_fixed(end_, value);
     return *this;
   }
-  ListingLine& text(std::string_view text) {
-    line_ += text;
+  ListingLine& text(const char* chars, std::size_t length) {
+    std::memcpy(end_, chars, length);
+    end_ += length;
+    return *this;
+  }
+  ListingLine& text(char c) {
+    *end_++ = c;
     return *this;
   }
   void end() {
-    line_ += '\n';
-    std::fwrite(line_.data(), 1, line_.size(), out_);
+    *end_++ = '\n';
+    out_.commit(end_);
   }
 
  private:
-  std::FILE* out_;
-  std::string line_;
+  BlockWriter& out_;
+  char* end_ = nullptr;
 };
 
 // "%-12s %6ld\n", "%-12s %6ld %6ld\n" and "%-12s %6ld %6ld\n" once more.
 bool list_header(CompiledReader& in, ListingLine& line) {
-  uint8_t kennung[4];
-  if (!in.read_bytes(kennung, sizeof kennung)) return false;
-  long v[2];
+  if (in.take(4) == nullptr) return false;  // the Kennung
+  int32_t v[2];
   if (!in.read_longs(v, 1)) return false;
   line.name("Version").number(v[0]).end();
   if (!in.read_longs(v, 1)) return false;
@@ -140,51 +181,61 @@ bool list_header(CompiledReader& in, ListingLine& line) {
 //                  three operands read "%-12s %6ld %6ld %6ld, %6ld"
 //   varnr, double  "%-12s %6ld %6ld, %f " (note the closing blank)
 //   varnr, text    "%-12s %6ld %6ld %6ld %s" with the text as 8-bit characters
-bool list_instruction(CompiledReader& in, ListingLine& line, long opcode, int64_t address) {
-  const OperandLayout layout = operand_layout(static_cast<int32_t>(opcode));
-  line.name(listing_name(static_cast<int32_t>(opcode))).number(opcode);
-  long v[9];
+// The line is begun only once its values are read.
+bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int64_t address) {
+  const OperandLayout layout = operand_layout(opcode);
+  int32_t v[9];
   switch (layout) {
     case OperandLayout::varnr_double: {
       double value = 0;
       if (!in.read_longs(v, 1) || !in.read_double(value)) return false;
-      line.number(v[0]).text(", ").fixed(value).text(" ").end();
+      line.name(listing_name(opcode)).number(opcode).number(v[0]).text(',').text(' ');
+      line.fixed(value).text(' ').end();
       return true;
     }
     case OperandLayout::varnr_text: {
-      std::string text;
-      if (!in.read_longs(v, 2) || !in.read_text(v[1], text)) return false;
-      line.numbers(v, 2).text(" ").text(text).end();
+      ListedText text;
+      if (!in.read_longs(v, 2) || !read_text(in, v[1], text)) return false;
+      line.name(listing_name(opcode)).number(opcode).numbers(v, 2).text(' ');
+      line.text(text.chars, text.length).end();
       return true;
     }
     case OperandLayout::three_longs:
       if (!in.read_longs(v, 3)) return false;
-      line.numbers(v, 2).text(",").number(v[2]).end();
+      line.name(listing_name(opcode)).number(opcode).numbers(v, 2).text(',').number(v[2]).end();
       return true;
     default: {
       const int count = operand_longs(layout);
       if (!in.read_longs(v, count)) return false;
-      if (opcode == op::LABEL) v[0] = static_cast<long>(address);
-      line.numbers(v, count).end();
+      if (opcode == op::LABEL) v[0] = static_cast<int32_t>(address);
+      line.name(listing_name(opcode)).number(opcode).numbers(v, count).end();
       return true;
     }
   }
 }
 
-}  // namespace
-
-void write_listing(std::FILE* compiled, std::FILE* listing) {
-  std::rewind(compiled);
-  CompiledReader in(compiled);
-  ListingLine line(listing);
+void list_all(CompiledReader& in, ListingLine& line) {
   if (!list_header(in, line)) return;
   for (;;) {
     const int64_t address = in.offset();
-    long opcode = 0;
+    int32_t opcode = 0;
     if (!in.read_longs(&opcode, 1)) return;
     if (!list_instruction(in, line, opcode, address)) return;
     if (opcode == op::MAKEND) return;
   }
+}
+
+}  // namespace
+
+// The compiled file is left where the listing stopped reading.
+void write_listing(std::FILE* compiled, std::FILE* listing) {
+  std::rewind(compiled);
+  CompiledReader in(compiled);
+  BlockWriter out(listing);
+  ListingLine line(out);
+  list_all(in, line);
+  out.flush();
+  std::fseek(compiled, static_cast<long>(in.offset()), SEEK_SET);
 }
 
 }  // namespace dravo

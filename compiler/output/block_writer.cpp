@@ -1,0 +1,32 @@
+#include "output/block_writer.h"
+
+#include <cstring>
+
+namespace dravo {
+
+BlockWriter::BlockWriter(std::FILE* out, std::size_t block_bytes)
+    : out_(out), block_(new char[block_bytes]), capacity_(block_bytes) {}
+
+BlockWriter::~BlockWriter() { flush(); }
+
+void BlockWriter::put(const char* bytes, std::size_t size) {
+  while (size > capacity_ - used_) {
+    const std::size_t part = capacity_ - used_;
+    std::memcpy(block_.get() + used_, bytes, part);
+    used_ = capacity_;
+    flush();
+    bytes += part;
+    size -= part;
+  }
+  std::memcpy(block_.get() + used_, bytes, size);
+  used_ += size;
+}
+
+void BlockWriter::flush() {
+  if (used_ == 0) return;
+  const std::size_t put = std::fwrite(block_.get(), 1, used_, out_);
+  (void)put;
+  used_ = 0;
+}
+
+}  // namespace dravo

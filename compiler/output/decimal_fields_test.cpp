@@ -1,0 +1,90 @@
+#include "output/decimal_fields.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace dravo {
+namespace {
+
+std::string number_field(int32_t value) {
+  char text[16];
+  return std::string(text, put_number_field(text, value));
+}
+
+std::string fixed(double value) {
+  char text[400];
+  return std::string(text, put_fixed(text, value));
+}
+
+std::string printed(const char* format, auto value) {
+  char text[400];
+  const int n = std::snprintf(text, sizeof text, format, value);
+  return std::string(text, static_cast<std::size_t>(n));
+}
+
+TEST(NumberField, AsPrintfPrintsIt) {
+  const int32_t values[] = {0,      1,       -1,      9,        10,        99999,      100000,
+                            999999, 1000000, -99999,  -100000,  1234567,   INT32_MAX,  INT32_MIN,
+                            -5,     606,     49000,   -2147483, 21474836,  -999999,    123};
+  for (const int32_t v : values) {
+    EXPECT_EQ(number_field(v), printed(" %6ld", static_cast<long>(v))) << v;
+  }
+  std::mt19937 random(7);
+  for (int i = 0; i < 100000; ++i) {
+    const auto v = static_cast<int32_t>(random());
+    ASSERT_EQ(number_field(v), printed(" %6ld", static_cast<long>(v))) << v;
+  }
+}
+
+TEST(FixedField, EdgeValuesAsPrintfPrintsThem) {
+  const double values[] = {0.0,
+                           -0.0,
+                           2.5,
+                           80.1,
+                           -36.2,
+                           0.5e-6,   // ties at the sixth decimal round to even
+                           1.5e-6,
+                           2.5e-6,
+                           0.0000005000000001,
+                           0.9999995,
+                           -0.0000004,
+                           1e15,
+                           123456789.123456789,
+                           DBL_MAX,
+                           -DBL_MAX,
+                           DBL_MIN,
+                           DBL_TRUE_MIN,
+                           -DBL_TRUE_MIN,
+                           1e300,
+                           9007199254740993.0,
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::quiet_NaN()};
+  for (const double v : values) {
+    EXPECT_EQ(fixed(v), printed("%f", v)) << printed("%a", v);
+  }
+}
+
+TEST(FixedField, RandomValuesAsPrintfPrintsThem) {
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> small(-1000.0, 1000.0);
+  for (int i = 0; i < 100000; ++i) {
+    const double v = i % 2 ? small(random) : std::bit_cast<double>(random());
+    ASSERT_EQ(fixed(v), printed("%f", v)) << printed("%a", v);
+  }
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::round(small(random) * 10.0) / 10.0;  // literals like 80.1
+    ASSERT_EQ(fixed(v), printed("%f", v)) << printed("%a", v);
+  }
+}
+
+}  // namespace
+}  // namespace dravo
