@@ -2,10 +2,12 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "lex/line_reader.h"
 #include "lex/string_table.h"
+#include "output/block_writer.h"
 
 namespace dravo {
 
@@ -27,24 +29,27 @@ int32_t reference_number(const char* digits, const char** after) {
 }
 
 // Writes one line with its references expanded.
-void write_expanded(const char* line, StringTable& strings, std::FILE* prepared) {
-  std::string text;
-  for (const char* p = line; *p != '\0';) {
-    const char* after = p + 1;
-    if (*p == '@' && std::isdigit(static_cast<unsigned char>(p[1]))) {
-      const int32_t n = reference_number(p + 1, &after);
-      if (n != 0) {
-        text += strings.strtab_lookup(n);
-        p = after;
-        continue;
-      }
-      after = p + 1;
+void write_expanded(const char* line, StringTable& strings, BlockWriter& prepared) {
+  const char* copied = line;  // the text before it is written
+  const char* p = line;
+  while ((p = std::strchr(p, '@')) != nullptr) {
+    const char* after = nullptr;
+    if (!std::isdigit(static_cast<unsigned char>(p[1]))) {
+      ++p;
+      continue;
     }
-    text += *p;
-    p = after;
+    const int32_t n = reference_number(p + 1, &after);
+    if (n == 0) {
+      ++p;
+      continue;
+    }
+    prepared.put(copied, static_cast<std::size_t>(p - copied));
+    const std::string& text = strings.strtab_lookup(n);
+    prepared.put(text.data(), text.size());
+    copied = p = after;
   }
-  text += '\n';
-  std::fwrite(text.data(), 1, text.size(), prepared);
+  prepared.put(copied, std::strlen(copied));
+  prepared.put('\n');
 }
 
 }  // namespace
@@ -53,18 +58,23 @@ void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err) {
   int32_t line_number = 0;
   StringTable strings(err, line_number);
   strings.strtab_init();
+  LineReader reader(source);
+  BlockWriter out(prepared);
   bool header_open = true;
   char line[prepared_line_size];
-  while (read_line(source, line, prepared_line_size) == 1) {
+  while (reader.read_line(line, prepared_line_size) == 1) {
     trim_trailing_blanks(line);
     ++line_number;
     if (header_open && strings.parse_string_definition(line) == 1) {
-      std::fprintf(prepared, "// %s\n", line);
+      out.put("// ", 3);
+      out.put(line, std::strlen(line));
+      out.put('\n');
       continue;
     }
     header_open = false;
-    write_expanded(line, strings, prepared);
+    write_expanded(line, strings, out);
   }
+  out.flush();
   std::rewind(prepared);
 }
 

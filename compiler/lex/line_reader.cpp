@@ -6,58 +6,74 @@ namespace dravo {
 
 namespace {
 
-// Ctrl-Z marks the end of a text file; it stays in the stream so that every
-// later read sees the end as well.
-constexpr int ctrl_z = 0x1A;
+// Ctrl-Z marks the end of a text file; it is never taken from the block, so
+// that every later read sees the end as well.
+constexpr char ctrl_z = 0x1A;
 
-int next_byte(std::FILE* file) {
-  int c = std::getc(file);
-  if (c == ctrl_z) {
-    std::ungetc(c, file);
-    return EOF;
-  }
-  return c;
-}
-
-// CR LF, a lone LF and a lone CR each end exactly one line.
-bool ends_line(int c, std::FILE* file) {
-  if (c == '\n') return true;
-  if (c != '\r') return false;
-  int after = std::getc(file);
-  if (after != '\n' && after != EOF) std::ungetc(after, file);
-  return true;
-}
-
-// Drops what is left of an overlong line, its line end included.
-void skip_rest_of_line(std::FILE* file) {
-  for (;;) {
-    int c = next_byte(file);
-    if (c == EOF || ends_line(c, file)) return;
-  }
-}
-
-enum class Stop { line_end, file_end, buffer_full };
-
-Stop read_until_stop(std::FILE* file, char* buffer, int capacity, int& stored) {
-  while (stored < capacity) {
-    int c = next_byte(file);
-    if (c == EOF) return Stop::file_end;
-    if (ends_line(c, file)) return Stop::line_end;
-    buffer[stored++] = static_cast<char>(c);
-  }
-  return Stop::buffer_full;
-}
+// The bytes that stop the copying of a line: its end, or the input's.
+bool stops_line(char c) { return c == '\n' || c == '\r' || c == ctrl_z; }
 
 }  // namespace
 
-int read_line(std::FILE* file, char* buffer, int size) {
+LineReader::LineReader(std::FILE* file, std::size_t block_bytes)
+    : file_(file), block_(new char[block_bytes]), capacity_(block_bytes) {}
+
+// A new block once the old one is used up; false at the end of the stream.
+bool LineReader::refill() {
+  if (pos_ < end_) return true;
+  if (file_ended_) return false;
+  pos_ = 0;
+  end_ = std::fread(block_.get(), 1, capacity_, file_);
+  file_ended_ = end_ == 0;
+  return !file_ended_;
+}
+
+bool LineReader::at_stop(std::size_t at) const { return stops_line(block_[at]); }
+
+// Takes the byte that stops the line at pos_ (never Ctrl-Z): CR LF, a lone
+// LF and a lone CR each end exactly one line.
+void LineReader::take_line_end() {
+  const char end = block_[pos_++];
+  if (end == '\r' && refill() && block_[pos_] == '\n') ++pos_;
+}
+
+// Drops what is left of an overlong line, its line end included.
+void LineReader::skip_rest_of_line() {
+  while (refill()) {
+    while (pos_ < end_ && !at_stop(pos_)) ++pos_;
+    if (pos_ == end_) continue;
+    if (block_[pos_] != ctrl_z) take_line_end();
+    return;
+  }
+}
+
+int LineReader::read_line(char* buffer, int size) {
   if (size < 2) return -1;  // no room for a single character
   buffer[0] = '\0';
-  int stored = 0;
-  Stop stop = read_until_stop(file, buffer, size - 1, stored);
-  if (stop == Stop::file_end && stored == 0) return -1;
+  const auto capacity = static_cast<std::size_t>(size - 1);
+  std::size_t stored = 0;
+  for (;;) {
+    if (stored == capacity) {
+      buffer[stored] = '\0';
+      skip_rest_of_line();
+      return 1;
+    }
+    if (!refill()) break;
+    const std::size_t start = pos_;
+    const std::size_t limit = end_ - start < capacity - stored ? end_ : start + (capacity - stored);
+    while (pos_ < limit && !at_stop(pos_)) ++pos_;
+    std::memcpy(buffer + stored, block_.get() + start, pos_ - start);
+    stored += pos_ - start;
+    if (pos_ < limit) {
+      if (block_[pos_] == ctrl_z) break;
+      take_line_end();
+      buffer[stored] = '\0';
+      return 1;
+    }
+  }
+  // The input ends here: a last line without its line end still counts.
+  if (stored == 0) return -1;
   buffer[stored] = '\0';
-  if (stop == Stop::buffer_full) skip_rest_of_line(file);
   return 1;
 }
 

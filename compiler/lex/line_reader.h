@@ -1,14 +1,40 @@
 // The line reader shared by the source preparation and the scanner.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <memory>
 
 namespace dravo {
 
-// Reads one physical line (CR LF, LF or a lone CR ends it; the byte 0x1A ends
-// the input) into buffer, at most size - 1 characters, NUL-terminated. The
-// rest of an overlong line is skipped. Returns 1 for a line, -1 at end of file.
-int read_line(std::FILE* file, char* buffer, int size);
+// Reads a stream one block at a time and hands it out line by line. The
+// stream is read ahead of the lines handed out, so nothing else may read it
+// meanwhile.
+class LineReader {
+ public:
+  static constexpr std::size_t default_block_bytes = 64 * 1024;
+
+  explicit LineReader(std::FILE* file, std::size_t block_bytes = default_block_bytes);
+
+  // Reads one physical line (CR LF, LF or a lone CR ends it; the byte 0x1A
+  // ends the input) into buffer, at most size - 1 characters, NUL-terminated;
+  // a NUL byte in the line is stored like any other. The rest of an overlong
+  // line is skipped. Returns 1 for a line, -1 at end of file.
+  int read_line(char* buffer, int size);
+
+ private:
+  bool refill();
+  bool at_stop(std::size_t at) const;
+  void skip_rest_of_line();
+  void take_line_end();
+
+  std::FILE* file_;
+  std::unique_ptr<char[]> block_;
+  std::size_t capacity_;
+  std::size_t pos_ = 0;  // next byte to hand out
+  std::size_t end_ = 0;  // bytes in the block
+  bool file_ended_ = false;
+};
 
 // Removes trailing spaces (not tabs).
 void trim_trailing_blanks(char* line);

@@ -12,12 +12,15 @@ namespace {
 
 using testing::BytesFile;
 
-// Every line read_line delivers with a buffer of `size`, until it reports the end.
-std::vector<std::string> lines_of(const std::string& bytes, int size) {
+// Every line read_line delivers with a buffer of `size`, until it reports the
+// end, reading the stream in blocks of block_bytes.
+std::vector<std::string> lines_of(const std::string& bytes, int size,
+                                  std::size_t block_bytes = LineReader::default_block_bytes) {
   BytesFile file(bytes);
+  LineReader reader(file.get(), block_bytes);
   std::vector<std::string> lines;
   std::vector<char> buffer(size);
-  while (read_line(file.get(), buffer.data(), size) == 1) lines.emplace_back(buffer.data());
+  while (reader.read_line(buffer.data(), size) == 1) lines.emplace_back(buffer.data());
   return lines;
 }
 
@@ -33,6 +36,14 @@ class ReadLineTest : public ::testing::TestWithParam<LineCase> {};
 TEST_P(ReadLineTest, DeliversTheLinesAndThenTheEnd) {
   const LineCase& c = GetParam();
   EXPECT_EQ(lines_of(c.bytes, c.size), c.lines);
+}
+
+// Small blocks split lines, CR LF pairs and overlong rests between reads.
+TEST_P(ReadLineTest, BlockBoundariesChangeNothing) {
+  const LineCase& c = GetParam();
+  for (const std::size_t block : {1, 2, 3, 5}) {
+    EXPECT_EQ(lines_of(c.bytes, c.size, block), c.lines) << "blocks of " << block;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,20 +86,46 @@ TEST(ReadLine, SixHundredCharacterLineKeepsFirst511) {
 
 TEST(ReadLine, NulIsStoredAndEndsTheText) {
   BytesFile file(std::string("ab\0cd\nz\n", 8));
+  LineReader reader(file.get());
   char buffer[16];
-  ASSERT_EQ(read_line(file.get(), buffer, sizeof buffer), 1);
+  ASSERT_EQ(reader.read_line(buffer, sizeof buffer), 1);
   EXPECT_EQ(std::string(buffer, 6), std::string("ab\0cd\0", 6));
-  ASSERT_EQ(read_line(file.get(), buffer, sizeof buffer), 1);
+  ASSERT_EQ(reader.read_line(buffer, sizeof buffer), 1);
   EXPECT_STREQ(buffer, "z");
 }
 
 TEST(ReadLine, KeepsReportingTheEnd) {
   BytesFile file("a");
+  LineReader reader(file.get());
   char buffer[8];
-  ASSERT_EQ(read_line(file.get(), buffer, sizeof buffer), 1);
-  EXPECT_EQ(read_line(file.get(), buffer, sizeof buffer), -1);
-  EXPECT_EQ(read_line(file.get(), buffer, sizeof buffer), -1);
+  ASSERT_EQ(reader.read_line(buffer, sizeof buffer), 1);
+  EXPECT_EQ(reader.read_line(buffer, sizeof buffer), -1);
+  EXPECT_EQ(reader.read_line(buffer, sizeof buffer), -1);
   EXPECT_STREQ(buffer, "");
+}
+
+TEST(ReadLine, KeepsReportingTheEndAtCtrlZ) {
+  BytesFile file("a\x1A" "b\n");
+  LineReader reader(file.get(), 2);
+  char buffer[8];
+  ASSERT_EQ(reader.read_line(buffer, sizeof buffer), 1);
+  EXPECT_STREQ(buffer, "a");
+  EXPECT_EQ(reader.read_line(buffer, sizeof buffer), -1);
+  EXPECT_EQ(reader.read_line(buffer, sizeof buffer), -1);
+}
+
+// Lines of every length around a block of 64 KiB, with every kind of line
+// end, come out whole.
+TEST(ReadLine, LinesAcrossLargeBlocks) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  const char* const ends[] = {"\n", "\r\n", "\r"};
+  for (int i = 0; bytes.size() < 3 * LineReader::default_block_bytes; ++i) {
+    std::string line(static_cast<std::size_t>(i * 37 % 600 + 1), static_cast<char>('a' + i % 26));
+    bytes += line + ends[i % 3];
+    expected.push_back(line.substr(0, 511));
+  }
+  EXPECT_EQ(lines_of(bytes, 512), expected);
 }
 
 TEST(TrimTrailingBlanks, RemovesSpacesOnly) {

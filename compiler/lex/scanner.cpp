@@ -110,7 +110,7 @@ int32_t Scanner::scan_token() {
 }
 
 bool Scanner::next_line_ready() {
-  if (read_line(in_, line_, line_size) == -1) {
+  if (reader_.read_line(line_, line_size) == -1) {
     line_state_ = -1;
     return false;
   }

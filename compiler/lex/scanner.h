@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "lex/line_reader.h"
+
 namespace dravo {
 
 class Diagnostics;
@@ -19,7 +21,7 @@ class Scanner {
 
   // Advances diag's line number at every EOL it hands out.
   Scanner(std::FILE* prepared, SymbolTable& symbols, DefinitionFile& defs, Diagnostics& diag)
-      : in_(prepared), symbols_(symbols), defs_(defs), diag_(diag) {}
+      : reader_(prepared), symbols_(symbols), defs_(defs), diag_(diag) {}
 
   int32_t scan_token();
 
@@ -50,7 +52,7 @@ class Scanner {
   int32_t scan_string();
   int32_t relop(int32_t value, int consumed);
 
-  std::FILE* in_;
+  LineReader reader_;
   SymbolTable& symbols_;
   DefinitionFile& defs_;
   Diagnostics& diag_;
