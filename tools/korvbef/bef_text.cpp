@@ -1,6 +1,9 @@
 #include "bef_text.h"
 
 #include <charconv>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvbef {
@@ -14,6 +17,13 @@ int hex_digit(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+// The parts one after the other.
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (const std::string_view part : parts) text.append(part);
+  return text;
 }
 
 std::vector<std::string_view> split_words(std::string_view line) {
@@ -40,7 +50,7 @@ class LineParser {
   bool number(std::string_view word, int32_t& value) {
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end) return fail("'" + std::string(word) + "' is not a 32-bit number");
+    if (ec != std::errc() || ptr != end) return fail(joined({"'", word, "' is not a 32-bit number"}));
     return true;
   }
 
@@ -60,13 +70,12 @@ class LineParser {
       }
       const int high = i + 3 < word.size() && word[i + 1] == 'x' ? hex_digit(word[i + 2]) : -1;
       const int low = high >= 0 ? hex_digit(word[i + 3]) : -1;
-      if (low < 0) return fail("bad escape in name '" + std::string(word) + "' (use \\xHH or \\\\)");
+      if (low < 0) return fail(joined({"bad escape in name '", word, "' (use \\xHH or \\\\)"}));
       bytes += static_cast<char>(high * 16 + low);
       i += 3;
     }
     if (bytes.size() > name_bytes) {
-      return fail("name '" + std::string(word) + "' is longer than " + std::to_string(name_bytes) +
-                  " characters");
+      return fail(joined({"name '", word, "' is longer than ", std::to_string(name_bytes), " characters"}));
     }
     name = padded_name(bytes);
     return true;
@@ -103,7 +112,7 @@ bool parse_line(const std::vector<std::string_view>& words, Definitions& defs, b
     } else if (words.size() == 4 && !parse.number(words[3], m.flags)) {
       return false;
     }
-    if (defs.menus.size() == max_menus) return parse.fail("more than " + std::to_string(max_menus) + " menus");
+    if (defs.menus.size() == max_menus) return parse.fail(joined({"more than ", std::to_string(max_menus), " menus"}));
     defs.menus.push_back(m);
     return true;
   }
@@ -114,12 +123,12 @@ bool parse_line(const std::vector<std::string_view>& words, Definitions& defs, b
       return false;
     }
     if (defs.parameters.size() == max_parameters) {
-      return parse.fail("more than " + std::to_string(max_parameters) + " parameters");
+      return parse.fail(joined({"more than ", std::to_string(max_parameters), " parameters"}));
     }
     defs.parameters.push_back(p);
     return true;
   }
-  return parse.fail("unknown word '" + std::string(keyword) + "' (expected menu, param or version)");
+  return parse.fail(joined({"unknown word '", keyword, "' (expected menu, param or version)"}));
 }
 
 std::string format_name(const Name& name) {
@@ -162,15 +171,15 @@ std::optional<Definitions> parse_definitions_text(std::string_view text, TextErr
 }
 
 std::string format_definitions_text(const Definitions& defs) {
-  std::string out = "version " + std::to_string(defs.version) + "\n";
+  std::string out = joined({"version ", std::to_string(defs.version), "\n"});
   for (const MenuRecord& m : defs.menus) {
-    out += "menu " + std::to_string(m.number) + " " + format_name(m.name);
+    out += joined({"menu ", std::to_string(m.number), " ", format_name(m.name)});
     if (m.flags == 1) out += " mbe";
-    if (m.flags != 0 && m.flags != 1) out += " " + std::to_string(m.flags);
+    if (m.flags != 0 && m.flags != 1) out += joined({" ", std::to_string(m.flags)});
     out += "\n";
   }
   for (const ParameterRecord& p : defs.parameters) {
-    out += "param " + std::to_string(p.code) + " " + format_name(p.name) + " " + std::to_string(p.type) + "\n";
+    out += joined({"param ", std::to_string(p.code), " ", format_name(p.name), " ", std::to_string(p.type), "\n"});
   }
   return out;
 }
