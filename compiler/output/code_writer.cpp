@@ -12,6 +12,8 @@
 // ends the run with that word's own text.
 #include "output/code_writer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -156,16 +158,10 @@ void CodeWriter::write_word_at(int32_t pos, int32_t value) {
   put_at(pos, bytes, sizeof bytes);
 }
 
-// Bytes before the buffer come from the stream, and so do bytes past the
+// Bytes before the buffer come from the file, and so do bytes past the
 // output (zero where the file has none); the buffer holds the newest.
 void CodeWriter::get_at(int64_t pos, uint8_t* bytes, std::size_t size) {
-  if (!inside_buffer(pos, size)) {
-    if (std::fseek(file_, pos, SEEK_SET) == 0) {
-      const std::size_t got = std::fread(bytes, 1, size, file_);
-      (void)got;
-    }
-    std::fseek(file_, buffer_start_, SEEK_SET);
-  }
+  if (!inside_buffer(pos, size)) read_file(pos, bytes, size);
   const int64_t from = std::max(pos, buffer_start_);
   const int64_t to = std::min(pos + static_cast<int64_t>(size), buffer_end());
   if (from < to) {
@@ -174,17 +170,42 @@ void CodeWriter::get_at(int64_t pos, uint8_t* bytes, std::size_t size) {
   }
 }
 
-// A patch outside the buffer goes to the stream as a whole; the part that
-// the buffer covers is patched there too, since the buffer goes out later.
+// A patch outside the buffer goes to the file as a whole; the part that the
+// buffer covers is patched there too, since the buffer goes out later.
 void CodeWriter::put_at(int64_t pos, const uint8_t* bytes, std::size_t size) {
-  if (!inside_buffer(pos, size)) {
-    if (std::fseek(file_, pos, SEEK_SET) == 0) {
-      const std::size_t put = std::fwrite(bytes, 1, size, file_);
-      (void)put;
-    }
-    std::fseek(file_, buffer_start_, SEEK_SET);
-  }
+  if (!inside_buffer(pos, size)) write_file(pos, bytes, size);
   overlay_buffer(pos, bytes, size);
+}
+
+// A file with a descriptor is read and written in place, without moving the
+// stream; any other stream is positioned there and back. Failures leave the
+// bytes as they were, as the unchecked patching always did.
+void CodeWriter::read_file(int64_t pos, uint8_t* bytes, std::size_t size) {
+  const int fd = fileno(file_);
+  if (fd >= 0 && std::fflush(file_) == 0) {
+    const ssize_t got = pread(fd, bytes, size, pos);
+    (void)got;
+    return;
+  }
+  if (std::fseek(file_, pos, SEEK_SET) == 0) {
+    const std::size_t got = std::fread(bytes, 1, size, file_);
+    (void)got;
+  }
+  std::fseek(file_, buffer_start_, SEEK_SET);
+}
+
+void CodeWriter::write_file(int64_t pos, const uint8_t* bytes, std::size_t size) {
+  const int fd = fileno(file_);
+  if (fd >= 0 && std::fflush(file_) == 0) {
+    const ssize_t put = pwrite(fd, bytes, size, pos);
+    (void)put;
+    return;
+  }
+  if (std::fseek(file_, pos, SEEK_SET) == 0) {
+    const std::size_t put = std::fwrite(bytes, 1, size, file_);
+    (void)put;
+  }
+  std::fseek(file_, buffer_start_, SEEK_SET);
 }
 
 void CodeWriter::overlay_buffer(int64_t pos, const uint8_t* bytes, std::size_t size) {

@@ -64,6 +64,8 @@ class CodeWriter {
   void put_direct(const uint8_t* bytes, std::size_t size, const char* failure_text);
   void get_at(int64_t pos, uint8_t* bytes, std::size_t size);
   void put_at(int64_t pos, const uint8_t* bytes, std::size_t size);
+  void read_file(int64_t pos, uint8_t* bytes, std::size_t size);
+  void write_file(int64_t pos, const uint8_t* bytes, std::size_t size);
   void overlay_buffer(int64_t pos, const uint8_t* bytes, std::size_t size);
   int64_t buffer_end() const { return buffer_start_ + static_cast<int64_t>(fill_); }
   bool inside_buffer(int64_t pos, std::size_t size) const {

@@ -201,6 +201,28 @@ TEST_F(SmallBufferTest, BytesPastTheOutputReadAsZero) {
   EXPECT_EQ(writer_.read_word_at(400), 0);
 }
 
+// A stream without a descriptor is patched through its own positioning.
+TEST(CodeWriterBuffer, PatchesInAStreamWithoutDescriptor) {
+  char memory[64] = {};
+  std::FILE* file = fmemopen(memory, sizeof memory, "w+b");
+  ASSERT_EQ(fileno(file), -1);
+  CapturedStream err;
+  Diagnostics diag(err.stream());
+  CodeWriter writer(file, diag, 8);
+  writer.emit2(op::JMPU, 0);
+  writer.emit2(op::JMPU, 4);
+  writer.emit2(op::JMPU, 12);  // the first two jumps went out
+  EXPECT_EQ(writer.read_word_at(12), 4);
+  writer.write_word_at(12, 24);
+  writer.write_word_at(4, 24);
+  writer.emit1(op::MAKEND);
+  writer.flush("flush");
+  std::fflush(file);
+  EXPECT_EQ(std::vector<uint8_t>(memory, memory + 28), le_words({607, 24, 607, 24, 607, 12, 501}));
+  EXPECT_EQ(err.text(), "");
+  std::fclose(file);
+}
+
 // Patching a buffered word needs no file access: a pipe, which can neither
 // seek nor be read back, is patched all the same.
 TEST(CodeWriterBuffer, PatchesInTheBufferNeedNoSeeking) {
