@@ -1,28 +1,104 @@
 #include "output/decimal_fields.h"
 
+#include <bit>
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 
 namespace dravo {
 
-char* put_number_field(char* out, int32_t value) {
-  char digits[11];
-  char* first = digits + sizeof digits;
-  const bool negative = value < 0;
-  auto magnitude = negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-  do {
-    *--first = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (negative) *--first = '-';
-  const auto width = static_cast<int>(digits + sizeof digits - first);
-  *out++ = ' ';
-  for (int pad = width; pad < 6; ++pad) *out++ = ' ';
-  std::memcpy(out, first, static_cast<std::size_t>(width));
-  return out + width;
+namespace {
+
+// "00" to "99": two digits per division.
+constexpr char digit_pairs[] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// The decimal digits of value, written backwards so that they end at last;
+// returns where they begin.
+template <typename Unsigned>
+char* digits_before(char* last, Unsigned value) {
+  while (value >= 100) {
+    last -= 2;
+    std::memcpy(last, digit_pairs + 2 * (value % 100), 2);
+    value /= 100;
+  }
+  if (value >= 10) {
+    last -= 2;
+    std::memcpy(last, digit_pairs + 2 * value, 2);
+  } else {
+    *--last = static_cast<char>('0' + value);
+  }
+  return last;
 }
 
+// The widest field: a blank, a sign and ten digits.
+constexpr std::ptrdiff_t widest_number_field = 12;
+
+// Negative values and those of seven digits or more.
+char* put_signed_number_field(char* out, int32_t value) {
+  char row[2 * widest_number_field];
+  std::memset(row, ' ', sizeof row);
+  char* const last = row + widest_number_field;
+  const bool negative = value < 0;
+  char* first = digits_before(
+      last, negative ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value));
+  if (negative) *--first = '-';
+  if (last - first <= 6) {
+    std::memcpy(out, last - 7, 7);
+    return out + 7;
+  }
+  std::memcpy(out, first - 1, widest_number_field);
+  return out + 1 + (last - first);
+}
+
+// "%f" of value as m * 2^-shift (m below 2^53), rounded to six decimals
+// exactly as printf rounds (to the nearest, ties to even). A shift from 10 to
+// 100 keeps the value below 2^43, so its millionths fit 63 bits, and the
+// scaled value with its rest fits 128.
+char* put_fixed_exactly(char* out, bool negative, uint64_t m, int shift) {
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * 1000000u;
+  const unsigned __int128 one = 1;
+  auto micros = static_cast<uint64_t>(scaled >> shift);
+  if (shift > 0) {
+    const unsigned __int128 rest = scaled & ((one << shift) - 1);
+    const unsigned __int128 half = one << (shift - 1);
+    if (rest > half || (rest == half && (micros & 1) != 0)) ++micros;
+  }
+  char row[32];
+  char* const last = row + sizeof row;
+  char* first = digits_before(last, micros % 1000000);
+  while (first > last - 6) *--first = '0';
+  *--first = '.';
+  first = digits_before(first, micros / 1000000);
+  if (negative) *--first = '-';
+  const auto length = static_cast<std::size_t>(last - first);
+  std::memcpy(out, first, length);
+  return out + length;
+}
+
+}  // namespace
+
+// The common field, up to six digits, is written in place behind eight
+// blanks; anything wider goes through a row of its own.
+char* put_number_field(char* out, int32_t value) {
+  if (static_cast<uint32_t>(value) >= 1000000u) return put_signed_number_field(out, value);
+  std::memcpy(out, "        ", 8);
+  digits_before(out + 7, static_cast<uint32_t>(value));
+  return out + 7;
+}
+
+// Normal values from about 2^-48 up to 2^43 are rounded with integers; the
+// others (zero, the largest, the tiniest, inf, nan) go through to_chars,
+// which gives the same characters.
 char* put_fixed(char* out, double value) {
+  const auto bits = std::bit_cast<uint64_t>(value);
+  const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  const int shift = 1075 - exponent;
+  if (exponent != 0 && shift >= 10 && shift <= 100) {
+    return put_fixed_exactly(out, (bits >> 63) != 0, fraction | (uint64_t{1} << 52), shift);
+  }
   // 309 digits of the largest double, a sign, the point and six decimals
   constexpr int longest = 317;
   return std::to_chars(out, out + longest, value, std::chars_format::fixed, 6).ptr;

@@ -7,7 +7,8 @@
 namespace dravo {
 
 // " %6ld": a blank, then the decimal right-aligned in six places (wider
-// when it needs more). Returns the end of what was written (at most 12).
+// when it needs more). out must have room for 12 characters; returns the
+// end of the field.
 char* put_number_field(char* out, int32_t value);
 
 // "%f": fixed notation with six decimals, "inf" and "nan" with their sign.

@@ -73,6 +73,24 @@ TEST(FixedField, EdgeValuesAsPrintfPrintsThem) {
   }
 }
 
+// Around the limits of the integer rounding: 2^43 and 2^-48 and their
+// neighbours, and values that lie exactly halfway between two results.
+TEST(FixedField, LimitsOfTheIntegerRounding) {
+  for (const int exponent : {-49, -48, -47, -20, 0, 20, 42, 43, 44, 52, 53}) {
+    const double power = std::ldexp(1.0, exponent);
+    for (const double v : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), -power}) {
+      EXPECT_EQ(fixed(v), printed("%f", v)) << printed("%a", v);
+    }
+  }
+  for (int k = 0; k < 2000; ++k) {
+    const double tie = (2 * k + 1) * std::ldexp(1.0, -21);  // odd multiples of 2^-21 ...
+    const double v = tie * 1000000.0 / 1048576.0;            // ... at ties of the sixth decimal
+    EXPECT_EQ(fixed(v), printed("%f", v)) << printed("%a", v);
+    EXPECT_EQ(fixed(k + 0.0000005), printed("%f", k + 0.0000005));
+    EXPECT_EQ(fixed(k + 0.0000015), printed("%f", k + 0.0000015));
+  }
+}
+
 TEST(FixedField, RandomValuesAsPrintfPrintsThem) {
   std::mt19937_64 random(11);
   std::uniform_real_distribution<double> small(-1000.0, 1000.0);
@@ -83,6 +101,11 @@ TEST(FixedField, RandomValuesAsPrintfPrintsThem) {
   for (int i = 0; i < 20000; ++i) {
     const double v = std::round(small(random) * 10.0) / 10.0;  // literals like 80.1
     ASSERT_EQ(fixed(v), printed("%f", v)) << printed("%a", v);
+  }
+  std::uniform_int_distribution<int> exponents(-60, 50);
+  for (int i = 0; i < 200000; ++i) {
+    const double v = std::ldexp(static_cast<double>(random() >> 11), exponents(random) - 53);
+    ASSERT_EQ(fixed(i % 2 ? v : -v), printed("%f", i % 2 ? v : -v)) << printed("%a", v);
   }
 }
 

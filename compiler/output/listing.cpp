@@ -112,6 +112,38 @@ bool read_text(CompiledReader& in, int64_t units, ListedText& text) {
   return true;
 }
 
+// The names of the opcodes below 1000, each looked up once and kept padded
+// as "%-12s" prints it.
+class OpcodeNames {
+ public:
+  // 16 characters, of which the first length are the padded name; nullptr
+  // when the opcode has none kept here.
+  const char* padded(int32_t opcode, std::size_t& length) {
+    if (opcode < 0 || opcode >= kept) return nullptr;
+    Padded& name = names_[static_cast<std::size_t>(opcode)];
+    if (name.length == 0) pad(name, listing_name(opcode));
+    if (name.length > sizeof name.text) return nullptr;
+    length = name.length;
+    return name.text;
+  }
+
+ private:
+  static constexpr int32_t kept = 1000;
+  struct Padded {
+    char text[16];
+    std::size_t length = 0;  // 0: not looked up yet; names are never empty
+  };
+  static void pad(Padded& name, const char* text) {
+    const std::size_t length = std::strlen(text);
+    name.length = length < 12 ? 12 : length;
+    if (length > sizeof name.text) return;
+    std::memset(name.text, ' ', sizeof name.text);
+    std::memcpy(name.text, text, length);
+  }
+
+  Padded names_[kept];
+};
+
 // One listing line, put together in the output's block as the conversions
 // "%-12s", " %6ld", ", ", "%f" and "%s" would print it.
 class ListingLine {
@@ -122,11 +154,20 @@ class ListingLine {
   explicit ListingLine(BlockWriter& out) : out_(out) {}
 
   ListingLine& name(const char* text) {  // "%-12s", which starts the line
+    char* start = out_.room(longest);
+    std::memcpy(start, "            ", 12);
+    end_ = start;
+    while (*text != '\0') *end_++ = *text++;
+    if (end_ < start + 12) end_ = start + 12;
+    return *this;
+  }
+  ListingLine& opcode_name(int32_t opcode) {  // the same for an instruction
+    std::size_t length = 0;
+    const char* padded = names_.padded(opcode, length);
+    if (padded == nullptr) return name(listing_name(opcode));
     end_ = out_.room(longest);
-    const std::size_t length = std::strlen(text);
-    std::memcpy(end_, text, length);
+    std::memcpy(end_, padded, 16);
     end_ += length;
-    for (std::size_t pad = length; pad < 12; ++pad) *end_++ = ' ';
     return *this;
   }
   ListingLine& number(int32_t value) {  // " %6ld"
@@ -158,6 +199,7 @@ class ListingLine {
  private:
   BlockWriter& out_;
   char* end_ = nullptr;
+  OpcodeNames names_;
 };
 
 // "%-12s %6ld\n", "%-12s %6ld %6ld\n" and "%-12s %6ld %6ld\n" once more.
@@ -189,26 +231,26 @@ bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int
     case OperandLayout::varnr_double: {
       double value = 0;
       if (!in.read_longs(v, 1) || !in.read_double(value)) return false;
-      line.name(listing_name(opcode)).number(opcode).number(v[0]).text(',').text(' ');
+      line.opcode_name(opcode).number(opcode).number(v[0]).text(',').text(' ');
       line.fixed(value).text(' ').end();
       return true;
     }
     case OperandLayout::varnr_text: {
       ListedText text;
       if (!in.read_longs(v, 2) || !read_text(in, v[1], text)) return false;
-      line.name(listing_name(opcode)).number(opcode).numbers(v, 2).text(' ');
+      line.opcode_name(opcode).number(opcode).numbers(v, 2).text(' ');
       line.text(text.chars, text.length).end();
       return true;
     }
     case OperandLayout::three_longs:
       if (!in.read_longs(v, 3)) return false;
-      line.name(listing_name(opcode)).number(opcode).numbers(v, 2).text(',').number(v[2]).end();
+      line.opcode_name(opcode).number(opcode).numbers(v, 2).text(',').number(v[2]).end();
       return true;
     default: {
       const int count = operand_longs(layout);
       if (!in.read_longs(v, count)) return false;
       if (opcode == op::LABEL) v[0] = static_cast<int32_t>(address);
-      line.name(listing_name(opcode)).number(opcode).numbers(v, count).end();
+      line.opcode_name(opcode).number(opcode).numbers(v, count).end();
       return true;
     }
   }
