@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "driver/definition_file.h"
 #include "driver/diagnostics.h"
@@ -40,10 +41,12 @@ class SlotWriter {
   int length_ = 0;
 };
 
-void copy_to_slot(char* slot, int size, const char* from, int length) {
+// Returns the length kept.
+int copy_to_slot(char* slot, int size, const char* from, int length) {
   const int kept = std::min(length, size - 1);
   std::memcpy(slot, from, static_cast<std::size_t>(kept));
   slot[kept] = '\0';
+  return kept;
 }
 
 // Decimal digits as the 32-bit string-to-long conversion reads them: values
@@ -63,7 +66,7 @@ double real_of(const char* text, int length) {
 
 // Words compared before any lookup, exactly in this case.
 struct ExactWord {
-  const char* text;
+  std::string_view text;
   int32_t token;
   int32_t value;  // 0: the token value stays as it was
 };
@@ -75,6 +78,23 @@ constexpr ExactWord exact_words[] = {
     {"CLAUF", tok::CURSOR, 707},  {"CLAB", tok::CURSOR, 708},   {"S-F1", tok::S_F1, 0},
     {"S-F7", tok::S_F7, 0},
 };
+
+// The exact word a word is, nullptr for none. Most words begin with another
+// letter than any of them and are not compared at all.
+const ExactWord* exact_word(std::string_view word) {
+  switch (word.front()) {
+    case 'B':
+    case 'C':
+    case 'E':
+    case 'M':
+    case 'S': break;
+    default: return nullptr;
+  }
+  for (const ExactWord& exact : exact_words) {
+    if (exact.text == word) return &exact;
+  }
+  return nullptr;
+}
 
 unsigned char byte_at(const char* line, int index) {
   return static_cast<unsigned char>(line[index]);
@@ -190,27 +210,27 @@ int32_t Scanner::scan_word() {
   int end = start;
   while (is_name_char(at(end))) ++end;
   pos_ = end - 1;
-  copy_to_slot(word_, word_size, line_ + start, end - start);
-  take_s_key();
-  return classify_word();
+  int length = copy_to_slot(word_, word_size, line_ + start, end - start);
+  if (length == 1 && word_[0] == 'S') length = take_s_key(length);
+  return classify_word(length);
 }
 
 // "S-F1" and "S-F7" are one word; any other text after "S" is left for the
-// next tokens.
-void Scanner::take_s_key() {
-  if (std::strcmp(word_, "S") != 0 || at(pos_ + 1) != '-' || at(pos_ + 2) != 'F') return;
+// next tokens. Returns the word's new length.
+int Scanner::take_s_key(int length) {
+  if (at(pos_ + 1) != '-' || at(pos_ + 2) != 'F') return length;
   const unsigned char digit = at(pos_ + 3);
-  if (digit != '1' && digit != '7') return;
+  if (digit != '1' && digit != '7') return length;
   const char key[] = {'S', '-', 'F', static_cast<char>(digit), '\0'};
   std::memcpy(word_, key, sizeof key);
   pos_ += 3;
+  return 4;
 }
 
-int32_t Scanner::classify_word() {
-  for (const ExactWord& exact : exact_words) {
-    if (std::strcmp(word_, exact.text) != 0) continue;
-    if (exact.value != 0) token_value_ = exact.value;
-    return exact.token;
+int32_t Scanner::classify_word(int length) {
+  if (const ExactWord* exact = exact_word(std::string_view(word_, static_cast<std::size_t>(length)))) {
+    if (exact->value != 0) token_value_ = exact->value;
+    return exact->token;
   }
   const int32_t number = symbols_.sym_lookup(word_);
   token_value_ = number;

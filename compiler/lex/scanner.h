@@ -42,8 +42,8 @@ class Scanner {
   int32_t scan_at(unsigned char c);
   int32_t scan_number();
   int32_t scan_word();
-  void take_s_key();
-  int32_t classify_word();
+  int take_s_key(int length);
+  int32_t classify_word(int length);
   int32_t scan_menu_word();
   int32_t scan_parameter_word();
   void copy_sigil_word();

@@ -55,7 +55,7 @@ int32_t SymbolTable::sym_insert(const char* name, int32_t kind) {
     diag_.report_error(error_too_many_marks);
   }
   entries_[slot] = Entry{store_name(name, length), kind, number};
-  newest_[std::string_view(entries_[slot].name, length)] = slot;
+  newest_.insert(std::string_view(entries_[slot].name, length), slot);
   return slot;
 }
 
@@ -76,11 +76,12 @@ const char* SymbolTable::store_name(const char* name, std::size_t length) {
 
 int32_t SymbolTable::sym_lookup(char* name) {
   // Only a to z change, whatever the locale.
-  for (char* p = name; *p != '\0'; ++p) {
+  char* p = name;
+  for (; *p != '\0'; ++p) {
     if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
   }
-  auto found = newest_.find(std::string_view(name));
-  return found == newest_.end() ? 0 : entries_[found->second].number;
+  const int32_t slot = newest_.find(std::string_view(name, static_cast<std::size_t>(p - name)));
+  return slot == 0 ? 0 : entries_[slot].number;
 }
 
 int32_t SymbolTable::sym_kind(int32_t number) const {

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
+
+#include "lex/name_index.h"
 
 namespace dravo {
 
@@ -73,7 +73,7 @@ class SymbolTable {
   std::array<char, pool_size> pool_{};
   std::size_t pool_used_ = 0;
   // Name to the slot of its newest entry: the answer of a newest-first search.
-  std::unordered_map<std::string_view, int32_t> newest_;
+  NameIndex newest_;
   std::array<int32_t, groups> group_base_{};
   std::array<int32_t, groups> group_count_{};
   // Temporaries handed out, for the kinds INTEGER, DOUBLE and STRING.
