@@ -1,5 +1,6 @@
 #include "lex/line_reader.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace dravo {
@@ -12,6 +13,29 @@ constexpr char ctrl_z = 0x1A;
 
 // The bytes that stop the copying of a line: its end, or the input's.
 bool stops_line(char c) { return c == '\n' || c == '\r' || c == ctrl_z; }
+
+// Whether any of eight bytes is below 0x1B, the range of every stopping
+// byte: the borrow of a byte below it sets that byte's top bit (a test
+// without misses; what it flags is then looked at byte by byte).
+bool has_low_byte(const char* bytes) {
+  uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  constexpr uint64_t ones = 0x0101010101010101u;
+  return ((word - 0x1B * ones) & ~word & 0x80 * ones) != 0;
+}
+
+// The first stopping byte from p on, or limit: eight bytes at a time while
+// none of them can be one.
+const char* find_stop(const char* p, const char* limit) {
+  for (;;) {
+    while (limit - p >= 8 && !has_low_byte(p)) p += 8;
+    const char* chunk_end = limit - p >= 8 ? p + 8 : limit;
+    for (; p < chunk_end; ++p) {
+      if (stops_line(*p)) return p;
+    }
+    if (p == limit) return limit;
+  }
+}
 
 }  // namespace
 
@@ -28,8 +52,6 @@ bool LineReader::refill() {
   return !file_ended_;
 }
 
-bool LineReader::at_stop(std::size_t at) const { return stops_line(block_[at]); }
-
 // Takes the byte that stops the line at pos_ (never Ctrl-Z): CR LF, a lone
 // LF and a lone CR each end exactly one line.
 void LineReader::take_line_end() {
@@ -40,7 +62,7 @@ void LineReader::take_line_end() {
 // Drops what is left of an overlong line, its line end included.
 void LineReader::skip_rest_of_line() {
   while (refill()) {
-    while (pos_ < end_ && !at_stop(pos_)) ++pos_;
+    pos_ = static_cast<std::size_t>(find_stop(block_.get() + pos_, block_.get() + end_) - block_.get());
     if (pos_ == end_) continue;
     if (block_[pos_] != ctrl_z) take_line_end();
     return;
@@ -61,7 +83,7 @@ int LineReader::read_line(char* buffer, int size) {
     if (!refill()) break;
     const std::size_t start = pos_;
     const std::size_t limit = end_ - start < capacity - stored ? end_ : start + (capacity - stored);
-    while (pos_ < limit && !at_stop(pos_)) ++pos_;
+    pos_ = static_cast<std::size_t>(find_stop(block_.get() + start, block_.get() + limit) - block_.get());
     std::memcpy(buffer + stored, block_.get() + start, pos_ - start);
     stored += pos_ - start;
     if (pos_ < limit) {

@@ -24,7 +24,6 @@ class LineReader {
 
  private:
   bool refill();
-  bool at_stop(std::size_t at) const;
   void skip_rest_of_line();
   void take_line_end();
 

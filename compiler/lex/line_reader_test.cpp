@@ -128,6 +128,22 @@ TEST(ReadLine, LinesAcrossLargeBlocks) {
   EXPECT_EQ(lines_of(bytes, 512), expected);
 }
 
+// Control bytes other than the line ends, and bytes above 127, are text, at
+// every position of a long line.
+TEST(ReadLine, OtherLowAndHighBytesAreText) {
+  const std::string odd = "\x01\t\x0B\x0C\x0E\x19\x1B\x7F\x80\xFF";
+  for (std::size_t at = 0; at < 40; ++at) {
+    std::string line(40, 'x');
+    line.insert(at, odd);
+    const std::string ends[] = {"\n", "\r", "\r\n", "\x1A"};
+    for (const std::string& end : ends) {
+      const std::vector<std::string> expected = {line, "y"};
+      EXPECT_EQ(lines_of(line + end + "y\n", 512), end == "\x1A" ? std::vector<std::string>{line} : expected)
+          << at;
+    }
+  }
+}
+
 TEST(TrimTrailingBlanks, RemovesSpacesOnly) {
   struct Case {
     const char* in;
