@@ -1,13 +1,13 @@
 #include "lex/scanner.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "driver/definition_file.h"
 #include "driver/diagnostics.h"
 #include "lex/line_reader.h"
+#include "lex/real_literal.h"
 #include "lex/symbol_table.h"
 #include "lex/tokens.h"
 #include "output/opcodes.h"
@@ -56,12 +56,6 @@ int32_t saturated_int(const char* digits, int length) {
   int64_t value = 0;
   for (int i = 0; i < length; ++i) value = std::min(value * 10 + (digits[i] - '0'), limit);
   return static_cast<int32_t>(value);
-}
-
-double real_of(const char* text, int length) {
-  char copy[Scanner::line_size];
-  copy_to_slot(copy, sizeof copy, text, length);
-  return std::strtod(copy, nullptr);
 }
 
 // Words compared before any lookup, exactly in this case.
@@ -201,7 +195,7 @@ int32_t Scanner::scan_number() {
     int_value_ = saturated_int(line_ + start, end - start);
     return tok::INTNUM;
   }
-  real_value_ = real_of(line_ + start, end - start);
+  real_value_ = real_literal_value(line_ + start, end - start);
   return tok::REALNUM;
 }
 
