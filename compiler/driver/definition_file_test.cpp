@@ -143,9 +143,9 @@ TEST_F(DefinitionFileTest, ParameterTypes) {
 
 TEST_F(DefinitionFileTest, FullTablesAreAccepted) {
   Definitions d;
-  for (int i = 1; i <= DefinitionFile::max_menus; ++i) d.menus.push_back({i, padded_name("M" + std::to_string(i)), 0});
+  for (int i = 1; i <= DefinitionFile::max_menus; ++i) d.menus.push_back({i, padded_name(std::string(1, 'M').append(std::to_string(i))), 0});
   for (int i = 1; i <= DefinitionFile::max_parameters; ++i) {
-    d.parameters.push_back({i, padded_name("P" + std::to_string(i)), 2});
+    d.parameters.push_back({i, padded_name(std::string(1, 'P').append(std::to_string(i))), 2});
   }
   load(d);
   EXPECT_EQ(defs_.lookup_menu("#M400"), 400);

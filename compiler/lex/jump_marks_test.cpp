@@ -28,7 +28,7 @@ class JumpMarksTest : public testing::TablesFixture {
   }
   int32_t declare_labels(int count) {
     int32_t last = 0;
-    for (int i = 1; i <= count; ++i) last = declare(("M" + std::to_string(i)).c_str(), kind::MARKE);
+    for (int i = 1; i <= count; ++i) last = declare(std::string(1, 'M').append(std::to_string(i)).c_str(), kind::MARKE);
     return last;
   }
   // A GOTO to the label as the parser writes it.

@@ -35,7 +35,7 @@ TEST(NameIndex, NewestEntryOfANameWins) {
 TEST(NameIndex, FullSymbolTable) {
   auto index = std::make_unique<NameIndex>();
   std::vector<std::string> names;
-  for (int i = 0; i < 1999; ++i) names.push_back("N" + std::to_string(i * 7919));
+  for (int i = 0; i < 1999; ++i) names.push_back(std::string(1, 'N').append(std::to_string(i * 7919)));
   for (int i = 0; i < 1999; ++i) index->insert(names[static_cast<std::size_t>(i)], i + 1);
   for (int i = 0; i < 1999; ++i) ASSERT_EQ(index->find(names[static_cast<std::size_t>(i)]), i + 1);
   EXPECT_EQ(index->find("N1"), 0);

@@ -37,7 +37,10 @@ TEST(RealLiteral, RandomLiteralsAsStrtodReadsThem) {
     text += '.';
     const int fraction = lengths(random) % 12;
     for (int i = 0; i < fraction; ++i) text += static_cast<char>('0' + random() % 10);
-    if (kinds(random) == 0) text += (random() % 2 ? "e" : "E") + std::to_string(exponents(random));
+    if (kinds(random) == 0) {
+      text += random() % 2 ? 'e' : 'E';
+      text += std::to_string(exponents(random));
+    }
     expect_as_strtod(text);
     if (HasFailure()) return;
   }

@@ -123,7 +123,7 @@ TEST_F(SymbolTableTest, KindAndNameOutsideTheTable) {
 
 TEST_F(SymbolTableTest, TableHoldsAtMost1999Entries) {
   for (int i = 1; i <= 1999; ++i) {
-    ASSERT_EQ(symbols.sym_insert(("N" + std::to_string(i)).c_str(), kind::INTEGER), i);
+    ASSERT_EQ(symbols.sym_insert(std::string(1, 'N').append(std::to_string(i)).c_str(), kind::INTEGER), i);
   }
   diag.set_line(4);
   EXPECT_EQ(symbols.sym_insert("LATE", kind::INTEGER), 0);
