@@ -69,11 +69,20 @@ void CodeWriter::put_direct(const uint8_t* bytes, std::size_t size, const char* 
   buffer_start_ += static_cast<int64_t>(size);
 }
 
+// The words go straight into the buffer while it has room.
 template <std::size_t N>
 void CodeWriter::put_words(const std::array<int32_t, N>& words, const char* failure_text) {
-  uint8_t bytes[4 * N];
+  constexpr std::size_t size = 4 * N;
+  if (size <= capacity_ - fill_ && Progcount_ <= INT32_MAX - static_cast<int32_t>(size)) {
+    uint8_t* out = buffer_.get() + fill_;
+    for (std::size_t i = 0; i < N; ++i) put_le32(out + 4 * i, words[i]);
+    fill_ += size;
+    Progcount_ += static_cast<int32_t>(size);
+    return;
+  }
+  uint8_t bytes[size];
   for (std::size_t i = 0; i < N; ++i) put_le32(bytes + 4 * i, words[i]);
-  put_bytes(bytes, sizeof bytes, failure_text);
+  put_bytes(bytes, size, failure_text);
 }
 
 void CodeWriter::flush(const char* failure_text) {

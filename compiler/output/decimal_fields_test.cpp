@@ -36,6 +36,9 @@ TEST(NumberField, AsPrintfPrintsIt) {
   for (const int32_t v : values) {
     EXPECT_EQ(number_field(v), printed(" %6ld", static_cast<long>(v))) << v;
   }
+  for (int32_t v = -1100; v <= 1100000; v += v < 2000 ? 1 : 97) {
+    ASSERT_EQ(number_field(v), printed(" %6ld", static_cast<long>(v))) << v;
+  }
   std::mt19937 random(7);
   for (int i = 0; i < 100000; ++i) {
     const auto v = static_cast<int32_t>(random());
