@@ -2,13 +2,18 @@
 
 namespace dravo {
 
-std::size_t NameIndex::home_of(std::string_view name) {
-  uint32_t hash = 2166136261u;
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
-  }
-  return (hash ^ (hash >> 15)) & (cells - 1);
+namespace {
+
+NameHash hash_of(std::string_view name) {
+  NameHash hash;
+  for (const char c : name) hash.add(c);
+  return hash;
+}
+
+}  // namespace
+
+std::size_t NameIndex::home_of(NameHash hash) {
+  return (hash.value ^ (hash.value >> 15)) & (cells - 1);
 }
 
 // Names are short: a plain loop beats a call of memcmp.
@@ -21,13 +26,15 @@ bool NameIndex::same(const Cell& cell, std::string_view name) {
 }
 
 void NameIndex::insert(std::string_view name, int32_t slot) {
-  std::size_t at = home_of(name);
+  std::size_t at = home_of(hash_of(name));
   while (cells_[at].name != nullptr && !same(cells_[at], name)) at = (at + 1) & (cells - 1);
   cells_[at] = Cell{name.data(), name.size(), slot};
 }
 
-int32_t NameIndex::find(std::string_view name) const {
-  for (std::size_t at = home_of(name); cells_[at].name != nullptr; at = (at + 1) & (cells - 1)) {
+int32_t NameIndex::find(std::string_view name) const { return find(name, hash_of(name)); }
+
+int32_t NameIndex::find(std::string_view name, NameHash hash) const {
+  for (std::size_t at = home_of(hash); cells_[at].name != nullptr; at = (at + 1) & (cells - 1)) {
     if (same(cells_[at], name)) return cells_[at].slot;
   }
   return 0;

@@ -10,6 +10,13 @@
 
 namespace dravo {
 
+// FNV-1a of a name, taken a byte at a time, so that a reader can hash a name
+// while it reads it.
+struct NameHash {
+  uint32_t value = 2166136261u;
+  void add(char c) { value = (value ^ static_cast<unsigned char>(c)) * 16777619u; }
+};
+
 class NameIndex {
  public:
   // A power of two, more than twice the symbol table's slots, so that a
@@ -18,8 +25,9 @@ class NameIndex {
 
   // name must stay where it is; an older entry of the same name is replaced.
   void insert(std::string_view name, int32_t slot);
-  // The slot of name, 0 when it has none.
+  // The slot of name, 0 when it has none; hash is that of name.
   int32_t find(std::string_view name) const;
+  int32_t find(std::string_view name, NameHash hash) const;
 
  private:
   struct Cell {
@@ -27,7 +35,7 @@ class NameIndex {
     std::size_t length = 0;
     int32_t slot = 0;
   };
-  static std::size_t home_of(std::string_view name);
+  static std::size_t home_of(NameHash hash);
   static bool same(const Cell& cell, std::string_view name);
 
   std::array<Cell, cells> cells_{};

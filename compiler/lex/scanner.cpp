@@ -199,14 +199,36 @@ int32_t Scanner::scan_number() {
   return tok::REALNUM;
 }
 
+// The word goes into its slot in upper case (only a to z change, whatever
+// the locale) and is hashed for the lookup as it is copied; a word longer
+// than the slot is read to its end all the same.
 int32_t Scanner::scan_word() {
-  const int start = pos_;
-  int end = start;
-  while (is_name_char(at(end))) ++end;
-  pos_ = end - 1;
-  int length = copy_to_slot(word_, word_size, line_ + start, end - start);
+  const char* const line = line_;
+  int p = pos_;
+  int length = 0;
+  bool lower = false;
+  NameHash hash;
+  for (; is_name_char(static_cast<unsigned char>(line[p])); ++p) {
+    if (length == word_size - 1) continue;
+    char c = line[p];
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+      lower = true;
+    }
+    word_[length++] = c;
+    hash.add(c);
+  }
+  word_[length] = '\0';
+  pos_ = p - 1;
+  // The exact words are compared as they were written: all of them are in
+  // upper case.
+  if (lower) return classify_name(length, hash);
   if (length == 1 && word_[0] == 'S') length = take_s_key(length);
-  return classify_word(length);
+  if (const ExactWord* exact = exact_word(std::string_view(word_, static_cast<std::size_t>(length)))) {
+    if (exact->value != 0) token_value_ = exact->value;
+    return exact->token;
+  }
+  return classify_name(length, hash);
 }
 
 // "S-F1" and "S-F7" are one word; any other text after "S" is left for the
@@ -221,12 +243,10 @@ int Scanner::take_s_key(int length) {
   return 4;
 }
 
-int32_t Scanner::classify_word(int length) {
-  if (const ExactWord* exact = exact_word(std::string_view(word_, static_cast<std::size_t>(length)))) {
-    if (exact->value != 0) token_value_ = exact->value;
-    return exact->token;
-  }
-  const int32_t number = symbols_.sym_lookup(word_);
+// A word that is no exact word, by what the symbol table knows of it.
+int32_t Scanner::classify_name(int length, NameHash hash) {
+  const int32_t number =
+      symbols_.sym_lookup_upper(std::string_view(word_, static_cast<std::size_t>(length)), hash);
   token_value_ = number;
   if (number == 0) return tok::IDENT;
   const int32_t k = symbols_.sym_kind(number);

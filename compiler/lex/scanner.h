@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "lex/line_reader.h"
+#include "lex/name_index.h"
 
 namespace dravo {
 
@@ -43,7 +44,7 @@ class Scanner {
   int32_t scan_number();
   int32_t scan_word();
   int take_s_key(int length);
-  int32_t classify_word(int length);
+  int32_t classify_name(int length, NameHash hash);
   int32_t scan_menu_word();
   int32_t scan_parameter_word();
   void copy_sigil_word();

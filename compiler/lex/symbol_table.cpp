@@ -76,11 +76,17 @@ const char* SymbolTable::store_name(const char* name, std::size_t length) {
 
 int32_t SymbolTable::sym_lookup(char* name) {
   // Only a to z change, whatever the locale.
+  NameHash hash;
   char* p = name;
   for (; *p != '\0'; ++p) {
     if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+    hash.add(*p);
   }
-  const int32_t slot = newest_.find(std::string_view(name, static_cast<std::size_t>(p - name)));
+  return sym_lookup_upper(std::string_view(name, static_cast<std::size_t>(p - name)), hash);
+}
+
+int32_t SymbolTable::sym_lookup_upper(std::string_view name, NameHash hash) const {
+  const int32_t slot = newest_.find(name, hash);
   return slot == 0 ? 0 : entries_[slot].number;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "lex/name_index.h"
 
@@ -33,6 +34,8 @@ class SymbolTable {
   int32_t sym_insert(const char* name, int32_t kind);
   // Upper-cases name in place; the newest equal entry's number, or 0.
   int32_t sym_lookup(char* name);
+  // The same for a name already in upper case, hashed as it was read.
+  int32_t sym_lookup_upper(std::string_view name, NameHash hash) const;
   // 0 for a number outside 1..entry_count().
   int32_t sym_kind(int32_t number) const;
   // "" for a number outside 1..entry_count().
