@@ -148,6 +148,70 @@ TEST(CompileRun, ParserThatGivesUpListsNothing) {
   EXPECT_EQ(m.dir.read("$$$.M2E"), "M2E ");
 }
 
+// 60,000 assignments compile to 1.44 MB, more than the compiled file's
+// buffer holds: part of it is in the file, part still buffered when the
+// twentieth error ends the run, and all of it is left in "$$$.M2E".
+const std::string long_head = "BEGIN MAKRO ANL\nINTEGER A\n";
+const std::string long_body = repeated("A = 1\n", 60000);
+
+TEST(CompileRun, EarlyEndLeavesAllTheCodeOfALongMacro) {
+  MacroDir complete(long_head + long_body + "ENDE MAKRO\n");
+  ASSERT_EQ(complete.dir.run_dravomac({"ANL"}).status, 0);
+  const std::string code = complete.dir.read("ANL.M2E");
+  ASSERT_GT(code.size(), 1u << 20);
+  const std::string before_makend = code.substr(0, code.size() - 4);
+
+  MacroDir early(long_head + long_body + repeated("B = 1\n", 10));
+  const RunResult r = early.dir.run_dravomac({"ANL"});
+  EXPECT_EQ(r.status, 1);
+  const std::string left = early.dir.read("$$$.M2E");
+  // Each of the ten lines got as far as loading its value (SETINT, 12 bytes).
+  ASSERT_EQ(left.size(), before_makend.size() + 10 * 12);
+  EXPECT_TRUE(left.compare(0, before_makend.size(), before_makend) == 0);
+  EXPECT_EQ(early.dir.read("KORV2D.INT"), "");
+}
+
+// The dialog file goes behind everything the writer had buffered, and its
+// place is patched into the header, which went out long before.
+TEST(CompileRun, DialogIsAppendedBehindALongMacro) {
+  MacroDir plain(long_head + long_body + "ENDE MAKRO\n");
+  ASSERT_EQ(plain.dir.run_dravomac({"ANL"}).status, 0);
+  const std::string code = plain.dir.read("ANL.M2E");
+
+  MacroDir with_dialog(long_head + long_body + "ENDE MAKRO\n");
+  std::string dialog;
+  for (int i = 0; i < 3000; ++i) dialog += static_cast<char>(i * 7);
+  with_dialog.dir.write("ANL.DLL", dialog);
+  ASSERT_EQ(with_dialog.dir.run_dravomac({"ANL"}).status, 0);
+  std::string expected = code + dialog;
+  const auto size = static_cast<uint32_t>(code.size());
+  const char place[8] = {static_cast<char>(size), static_cast<char>(size >> 8), static_cast<char>(size >> 16),
+                         static_cast<char>(size >> 24), static_cast<char>(3000 & 0xFF), static_cast<char>(3000 >> 8),
+                         0, 0};
+  expected.replace(12, 8, place, 8);
+  EXPECT_EQ(with_dialog.dir.read("ANL.M2E"), expected);
+}
+
+// The listing of a long macro is read and written in many blocks.
+TEST(CompileRun, ListingOfALongMacro) {
+  MacroDir m(long_head + long_body + "ENDE MAKRO\n");
+  ASSERT_EQ(m.dir.run_dravomac({"ANL"}).status, 0);
+  const std::string head =
+      "Version           8\n"
+      "Bildpointer       0\n"
+      "Dlgpointer        0      0\n"
+      "Version 1, 2      0      0\n"
+      "TITEL           951      0      0 \n"
+      "INTOA           715    113     11\n"
+      "DBLOA           716    124     10\n"
+      "PKTOA           717    134      1\n"
+      "STROA           718    135      4\n";
+  const std::string assignment =
+      "SETINT          724    114      1\n"
+      "ASSINT          721    124    114\n";
+  EXPECT_EQ(m.dir.read("KORV2D.INT"), head + repeated(assignment, 60000) + "MAKEND          501\n");
+}
+
 TEST(CompileRun, ExistingFinalFileIsReplacedBySuccess) {
   MacroDir m("BEGIN MAKRO ANL\n");
   m.dir.write("ANL.M2E", "old output");

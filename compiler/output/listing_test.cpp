@@ -138,6 +138,48 @@ TEST_F(ListingTest, TextEndsAtZeroUnit) {
   EXPECT_EQ(listing(), std::string(header_lines) + "SETSTR          950      1      2 A\nMAKEND          501\n");
 }
 
+std::string printed(const char* format, auto... values) {
+  char text[512];
+  const int n = std::snprintf(text, sizeof text, format, values...);
+  return std::string(text, static_cast<std::size_t>(n));
+}
+
+// More than three read blocks of instructions with every kind of field, so
+// that longs, doubles and texts lie across the blocks' boundaries at every
+// alignment.
+TEST_F(ListingTest, FieldsAcrossReadBlocks) {
+  write_header();
+  std::string expected = header_lines;
+  for (int i = 0; writer_.Progcount() < 3 * 65536 + 1000; ++i) {
+    const long n = i;
+    switch (i % 4) {
+      case 0:
+        writer_.emit2(op::PUSH, i);
+        expected += printed("%-12s %6ld %6ld\n", "PUSH", 608L, n);
+        break;
+      case 1: {
+        const double value = i * 0.25 - 7000.0;
+        writer_.emit_double(op::SETDBL, i % 50, value);
+        expected += printed("%-12s %6ld %6ld, %f \n", "SETDBL", 900L, n % 50, value);
+        break;
+      }
+      case 2: {
+        const std::string text(static_cast<std::size_t>(i % 11), static_cast<char>('a' + i % 26));
+        writer_.emit_string(op::SETSTR, 3, static_cast<int32_t>(text.size()), text.c_str());
+        expected += printed("%-12s %6ld %6ld %6ld %s\n", "SETSTR", 950L, 3L, static_cast<long>(text.size()),
+                            text.c_str());
+        break;
+      }
+      default:
+        writer_.emit4(op::ADD, i, -i, 7);
+        expected += printed("%-12s %6ld %6ld %6ld, %6ld\n", "ADD", 801L, n, -n, 7L);
+    }
+  }
+  writer_.emit1(op::MAKEND);
+  expected += "MAKEND          501\n";
+  EXPECT_EQ(listing(), expected);
+}
+
 // A file that ends early is listed up to the last complete line.
 TEST(ListingOfShortFile, StopsAtFirstIncompleteField) {
   const std::string header = std::string("M2E ") + std::string(24, '\0');
