@@ -119,8 +119,10 @@ int32_t Scanner::scan_token() {
   } else {
     ++pos_;
   }
-  while (is_blank(current())) ++pos_;
-  return scan_at(current());
+  int p = pos_;
+  while (is_blank(at(p))) ++p;
+  pos_ = p;
+  return scan_at(at(p));
 }
 
 bool Scanner::next_line_ready() {
