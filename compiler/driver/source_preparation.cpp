@@ -28,11 +28,12 @@ int32_t reference_number(const char* digits, const char** after) {
   return static_cast<int32_t>(n);
 }
 
-// Writes one line with its references expanded.
-void write_expanded(const char* line, StringTable& strings, BlockWriter& prepared) {
+// Writes one line of length characters with its references expanded.
+void write_expanded(const char* line, std::size_t length, StringTable& strings, BlockWriter& prepared) {
+  const char* const end = line + length;
   const char* copied = line;  // the text before it is written
   const char* p = line;
-  while ((p = std::strchr(p, '@')) != nullptr) {
+  while ((p = static_cast<const char*>(std::memchr(p, '@', static_cast<std::size_t>(end - p)))) != nullptr) {
     const char* after = nullptr;
     if (!std::isdigit(static_cast<unsigned char>(p[1]))) {
       ++p;
@@ -48,7 +49,7 @@ void write_expanded(const char* line, StringTable& strings, BlockWriter& prepare
     prepared.put(text.data(), text.size());
     copied = p = after;
   }
-  prepared.put(copied, std::strlen(copied));
+  prepared.put(copied, static_cast<std::size_t>(end - copied));
   prepared.put('\n');
 }
 
@@ -63,16 +64,16 @@ void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err) {
   bool header_open = true;
   char line[prepared_line_size];
   while (reader.read_line(line, prepared_line_size) == 1) {
-    trim_trailing_blanks(line);
+    const std::size_t length = trim_trailing_blanks(line);
     ++line_number;
     if (header_open && strings.parse_string_definition(line) == 1) {
       out.put("// ", 3);
-      out.put(line, std::strlen(line));
+      out.put(line, length);
       out.put('\n');
       continue;
     }
     header_open = false;
-    write_expanded(line, strings, out);
+    write_expanded(line, length, strings, out);
   }
   out.flush();
   std::rewind(prepared);

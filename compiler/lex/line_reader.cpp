@@ -99,10 +99,11 @@ int LineReader::read_line(char* buffer, int size) {
   return 1;
 }
 
-void trim_trailing_blanks(char* line) {
+std::size_t trim_trailing_blanks(char* line) {
   std::size_t length = std::strlen(line);
   while (length > 0 && line[length - 1] == ' ') --length;
   line[length] = '\0';
+  return length;
 }
 
 }  // namespace dravo

@@ -35,7 +35,7 @@ class LineReader {
   bool file_ended_ = false;
 };
 
-// Removes trailing spaces (not tabs).
-void trim_trailing_blanks(char* line);
+// Removes trailing spaces (not tabs); returns the length left.
+std::size_t trim_trailing_blanks(char* line);
 
 }  // namespace dravo
