@@ -37,6 +37,25 @@ const char* find_stop(const char* p, const char* limit) {
   }
 }
 
+// Copies the bytes from p on into out up to the first stopping byte or
+// limit, eight at a time while none of them can stop; returns where it
+// stopped.
+const char* copy_until_stop(const char* p, const char* limit, char* out) {
+  for (;;) {
+    while (limit - p >= 8 && !has_low_byte(p)) {
+      std::memcpy(out, p, 8);
+      p += 8;
+      out += 8;
+    }
+    const char* chunk_end = limit - p >= 8 ? p + 8 : limit;
+    for (; p < chunk_end; ++p) {
+      if (stops_line(*p)) return p;
+      *out++ = *p;
+    }
+    if (p == limit) return limit;
+  }
+}
+
 }  // namespace
 
 LineReader::LineReader(std::FILE* file, std::size_t block_bytes)
@@ -83,8 +102,8 @@ int LineReader::read_line(char* buffer, int size) {
     if (!refill()) break;
     const std::size_t start = pos_;
     const std::size_t limit = end_ - start < capacity - stored ? end_ : start + (capacity - stored);
-    pos_ = static_cast<std::size_t>(find_stop(block_.get() + start, block_.get() + limit) - block_.get());
-    std::memcpy(buffer + stored, block_.get() + start, pos_ - start);
+    const char* stop = copy_until_stop(block_.get() + start, block_.get() + limit, buffer + stored);
+    pos_ = static_cast<std::size_t>(stop - block_.get());
     stored += pos_ - start;
     if (pos_ < limit) {
       if (block_[pos_] == ctrl_z) break;
