@@ -26,7 +26,7 @@ std::string macro_source(int i) {
   return s;
 }
 
-std::string source_name(int i) { return "P" + std::to_string(i); }
+std::string source_name(int i) { return std::string(1, 'P').append(std::to_string(i)); }
 
 Outcome read_outcome(const ScratchDir& dir, int i, const RunResult& run) {
   const std::string final_name = source_name(i) + ".M2E";

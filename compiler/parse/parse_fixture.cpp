@@ -38,7 +38,7 @@ class RuleCoverage : public ::testing::Environment {
     if (std::getenv("DRAVO_RULE_COVERAGE") == nullptr) return;
     std::string missing;
     for (int rule = 2; rule <= 207; ++rule) {
-      if (reduced_rules().count(rule) == 0) missing += " " + std::to_string(rule);
+      if (reduced_rules().count(rule) == 0) missing.append(" ").append(std::to_string(rule));
     }
     EXPECT_EQ(missing, "") << "grammar rules that no test reduces";
   }
@@ -148,7 +148,7 @@ std::string syntax_error(int line) {
 
 std::string ins(std::initializer_list<int32_t> words) {
   std::string line;
-  for (int32_t word : words) line += (line.empty() ? "" : " ") + std::to_string(word);
+  for (int32_t word : words) line.append(line.empty() ? "" : " ").append(std::to_string(word));
   return line;
 }
 
