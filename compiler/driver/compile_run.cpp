@@ -15,7 +15,9 @@
 #include "driver/run_end.h"
 #include "driver/run_names.h"
 #include "driver/source_preparation.h"
+#include "output/compiled_format.h"
 #include "output/listing.h"
+#include "output/little_endian.h"
 #include "parse/parse.h"
 
 namespace dravo {
@@ -26,8 +28,6 @@ constexpr const char* prepared_name = "$$$.M2S";
 constexpr const char* compiled_name = "$$$.M2E";
 constexpr const char* listing_name = "KORV2D.INT";
 constexpr const char* definition_name = "KORV2D.BEF";
-constexpr int32_t dlgpointer_offset = 12;
-constexpr int32_t header_size = 28;
 constexpr std::size_t dialog_chunk = 512;
 
 struct FileCloser {
@@ -57,17 +57,18 @@ RunFiles open_run_files(const RunNames& names, Diagnostics& diag) {
   return files;
 }
 
-void put_le32(std::FILE* f, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  const std::array<unsigned char, 4> bytes = {
-      static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
-      static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
+// The two Dlgpointer longs: where the dialog block starts and its size.
+void write_dlgpointer(std::FILE* compiled, int32_t offset, int32_t size) {
+  std::array<uint8_t, 8> bytes{};
+  put_le32(bytes.data(), offset);
+  put_le32(bytes.data() + 4, size);
+  std::fseek(compiled, dlgpointer_offset, SEEK_SET);
+  std::fwrite(bytes.data(), 1, bytes.size(), compiled);
 }
 
 // Marks the ".MBE" variant in the identification.
 void write_mbe_kennung(std::FILE* compiled, Diagnostics& diag) {
-  if (std::fseek(compiled, 0, SEEK_SET) != 0 || std::fwrite("M2EB", 1, 4, compiled) != 4) {
+  if (std::fseek(compiled, 0, SEEK_SET) != 0 || std::fwrite(kennung_mbe, 1, 4, compiled) != 4) {
     diag.fatal_io_error("write Kennung");
   }
 }
@@ -85,7 +86,7 @@ void append_dialog_file(const std::string& dialog, Compilation& c, std::FILE* co
     return;
   }
   File in(std::fopen(dialog.c_str(), "rb"));
-  if (!in || c.writer.Progcount() < header_size) return;
+  if (!in || c.writer.Progcount() < header_bytes) return;
   std::fprintf(out, " Append Dialoge: %s ... \n", dialog.c_str());
   std::fseek(compiled, 0, SEEK_END);
   const long offset = std::ftell(compiled);
@@ -102,9 +103,7 @@ void append_dialog_file(const std::string& dialog, Compilation& c, std::FILE* co
     copied += static_cast<int64_t>(got);
     remaining -= static_cast<int64_t>(got);
   }
-  std::fseek(compiled, dlgpointer_offset, SEEK_SET);
-  put_le32(compiled, static_cast<int32_t>(offset));
-  put_le32(compiled, static_cast<int32_t>(copied));
+  write_dlgpointer(compiled, static_cast<int32_t>(offset), static_cast<int32_t>(copied));
   if (std::ferror(compiled)) c.diag.fatal_io_error(dialog.c_str());
 }
 
