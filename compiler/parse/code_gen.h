@@ -33,7 +33,7 @@ class CodeGen {
 
   // --- declarations ---
   void open_section(int32_t kind);
-  void declare_name(const ParseValue& ident);
+  void declare_name(int32_t ident_number, const char* name);
 
   // --- checked variables (their symbol number passes on even when refused) ---
   int32_t point_variable(int32_t number);
@@ -67,9 +67,9 @@ class CodeGen {
 
   // --- string operands ---
   int32_t getstring(int32_t code);
-  int32_t string_literal(const ParseValue& literal);
-  int32_t vartext(int32_t x, const ParseValue& format);
-  int32_t eintext(const ParseValue& prompt);
+  int32_t string_literal(TokenText literal);
+  int32_t vartext(int32_t x, TokenText format);
+  int32_t eintext(TokenText prompt);
   void int_format();
   void real_format();
 
@@ -95,7 +95,7 @@ class CodeGen {
 
   // --- macro frame ---
   void header_done();
-  void title(const ParseValue& text);
+  void title(TokenText text);
   void no_title();
   void trailer_line();
   void no_trailer();
@@ -126,17 +126,17 @@ class CodeGen {
 
   // --- commands ---
   void einparam(int32_t code);
-  void einvar(const ParseValue& prompt, int32_t v);
-  void einpunkt(const ParseValue& prompt, int32_t p);
+  void einvar(TokenText prompt, int32_t v);
+  void einpunkt(TokenText prompt, int32_t p);
   void setpunkt(int32_t p);
   void cpunkt(int32_t p);
-  void loadinit(const ParseValue& name, int32_t v);
-  void getinit_variable(const ParseValue& key, int32_t v);
-  void getinit_parameter(const ParseValue& key, int32_t code);
-  void getinit_string(const ParseValue& key, int32_t s);
-  void putinit_variable(const ParseValue& key, int32_t v);
-  void putinit_parameter(const ParseValue& key, int32_t code);
-  void putinit_string(const ParseValue& key, int32_t s);
+  void loadinit(TokenText name, int32_t v);
+  void getinit_variable(TokenText key, int32_t v);
+  void getinit_parameter(TokenText key, int32_t code);
+  void getinit_string(TokenText key, int32_t s);
+  void putinit_variable(TokenText key, int32_t v);
+  void putinit_parameter(TokenText key, int32_t code);
+  void putinit_string(TokenText key, int32_t s);
   void saveparams();
   void cut(int32_t opcode, std::initializer_list<int32_t> points, int32_t n);
   void string_copy(int32_t s, int32_t u);
@@ -155,10 +155,10 @@ class CodeGen {
   void dialog_call(int32_t opcode, std::initializer_list<int32_t> arguments);
   void getfontname(int32_t i, int32_t s);
   void getltypname(int32_t i, int32_t s);
-  void input_window(const ParseValue& title, int32_t a, int32_t b, int32_t c);
-  void window_line_double(int32_t i, const ParseValue& text, int32_t v, int32_t w, int32_t d);
-  void window_line_int(int32_t i, const ParseValue& text, int32_t v, int32_t w);
-  void window_line_string(int32_t i, const ParseValue& text, int32_t s, int32_t w);
+  void input_window(TokenText title, int32_t a, int32_t b, int32_t c);
+  void window_line_double(int32_t i, TokenText text, int32_t v, int32_t w, int32_t d);
+  void window_line_int(int32_t i, TokenText text, int32_t v, int32_t w);
+  void window_line_string(int32_t i, TokenText text, int32_t s, int32_t w);
 
  private:
   // Declaration part: 0 nothing opened, 1..5 the kind of the last section
@@ -169,7 +169,7 @@ class CodeGen {
   int32_t checked_variable(int32_t number, int32_t kind, int32_t wrong_kind_error);
   int32_t unary_typed(int32_t x, int32_t int_opcode, int32_t double_opcode);
   int32_t numeric_as(int32_t target_kind, int32_t opcode, int32_t x);
-  int32_t set_string(const ParseValue& literal);
+  int32_t set_string(TokenText literal);
   void add_missing_temporaries(int32_t up_to_kind);
   int32_t open_condition(int32_t value, int32_t jump_opcode);
 

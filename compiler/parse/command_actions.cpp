@@ -58,7 +58,7 @@ void emit_words(CodeWriter& out, const int32_t* words, std::size_t count) {
 // command: GETINIT '(' STRING ',' num_var ')'   RULE 91
 // command: PUTINIT '(' STRING ',' num_var ')'   RULE 94
 // The key is written before the variable's kind is looked at.
-void init_variable(Compilation& c, CodeGen& gen, int32_t opcode, const ParseValue& key,
+void init_variable(Compilation& c, CodeGen& gen, int32_t opcode, TokenText key,
                    int32_t v) {
   const int32_t t = gen.string_literal(key);
   const int32_t type = numeric_type_word(c.symbols, v);
@@ -73,7 +73,7 @@ void init_variable(Compilation& c, CodeGen& gen, int32_t opcode, const ParseValu
 // command: GETINIT '(' STRING ',' PARAMNAME ')'   RULE 92
 // command: PUTINIT '(' STRING ',' PARAMNAME ')'   RULE 95
 // An unknown parameter writes nothing, and then nothing is given back.
-void init_parameter(Compilation& c, CodeGen& gen, int32_t opcode, const ParseValue& key,
+void init_parameter(Compilation& c, CodeGen& gen, int32_t opcode, TokenText key,
                     int32_t code) {
   if (code < 1) {
     c.diag.report_error(err::unknown_parameter);
@@ -85,7 +85,7 @@ void init_parameter(Compilation& c, CodeGen& gen, int32_t opcode, const ParseVal
 
 // command: GETINIT '(' STRING ',' string_var ')'   RULE 93
 // command: PUTINIT '(' STRING ',' string_var ')'   RULE 96
-void init_string(Compilation& c, CodeGen& gen, int32_t opcode, const ParseValue& key,
+void init_string(Compilation& c, CodeGen& gen, int32_t opcode, TokenText key,
                  int32_t s) {
   c.writer.emit4(opcode, gen.string_literal(key), type_word::STRING, s);
   c.symbols.reset_temps();
@@ -127,7 +127,7 @@ void block_point(Compilation& c, int32_t opcode, int32_t i, int32_t p) {
 // window_line: MWZEILE '[' int_expr ']' '=' STRING ',' string_var ',' int_expr   RULE 207
 // The line's text, then the field that shows the variable. A numeric variable
 // must be of the kind its format (width and digits, or width alone) fits.
-void window_line(Compilation& c, CodeGen& gen, int32_t i, const ParseValue& text) {
+void window_line(Compilation& c, CodeGen& gen, int32_t i, TokenText text) {
   c.writer.emit3(op::MWZEIL1, i, gen.string_literal(text));
 }
 
@@ -190,7 +190,7 @@ void CodeGen::einparam(int32_t code) {
 
 // command: EINVAR '(' STRING ',' num_var ')'   RULE 86
 // The prompt is written before the variable's kind is looked at.
-void CodeGen::einvar(const ParseValue& prompt, int32_t v) {
+void CodeGen::einvar(TokenText prompt, int32_t v) {
   const int32_t t = string_literal(prompt);
   switch (c_.symbols.sym_kind(v)) {
     case kind::INTEGER: c_.writer.emit3(op::EININT, t, v); break;
@@ -201,7 +201,7 @@ void CodeGen::einvar(const ParseValue& prompt, int32_t v) {
 }
 
 // command: EINPUNKT '(' STRING ',' point_var ')'   RULE 87
-void CodeGen::einpunkt(const ParseValue& prompt, int32_t p) {
+void CodeGen::einpunkt(TokenText prompt, int32_t p) {
   c_.writer.emit3(op::EINPUNKT, string_literal(prompt), p);
   c_.symbols.reset_temps();
 }
@@ -213,7 +213,7 @@ void CodeGen::setpunkt(int32_t p) { c_.writer.emit2(op::SETPUNKT, p); }
 void CodeGen::cpunkt(int32_t p) { c_.writer.emit2(op::GOPUNKT, p); }
 
 // command: LOADINIT '(' STRING ',' num_var ')'   RULE 90
-void CodeGen::loadinit(const ParseValue& name, int32_t v) {
+void CodeGen::loadinit(TokenText name, int32_t v) {
   if (!is_kind(c_.symbols, v, kind::INTEGER)) {
     report(err::not_integer);
   } else {
@@ -223,22 +223,22 @@ void CodeGen::loadinit(const ParseValue& name, int32_t v) {
 }
 
 // GETINIT and PUTINIT differ only in their instruction.
-void CodeGen::getinit_variable(const ParseValue& key, int32_t v) {
+void CodeGen::getinit_variable(TokenText key, int32_t v) {
   init_variable(c_, *this, op::GETVOR, key, v);
 }
-void CodeGen::getinit_parameter(const ParseValue& key, int32_t code) {
+void CodeGen::getinit_parameter(TokenText key, int32_t code) {
   init_parameter(c_, *this, op::GETVOR, key, code);
 }
-void CodeGen::getinit_string(const ParseValue& key, int32_t s) {
+void CodeGen::getinit_string(TokenText key, int32_t s) {
   init_string(c_, *this, op::GETVOR, key, s);
 }
-void CodeGen::putinit_variable(const ParseValue& key, int32_t v) {
+void CodeGen::putinit_variable(TokenText key, int32_t v) {
   init_variable(c_, *this, op::PUTVOR, key, v);
 }
-void CodeGen::putinit_parameter(const ParseValue& key, int32_t code) {
+void CodeGen::putinit_parameter(TokenText key, int32_t code) {
   init_parameter(c_, *this, op::PUTVOR, key, code);
 }
-void CodeGen::putinit_string(const ParseValue& key, int32_t s) {
+void CodeGen::putinit_string(TokenText key, int32_t s) {
   init_string(c_, *this, op::PUTVOR, key, s);
 }
 
@@ -328,11 +328,11 @@ void CodeGen::getltypname(int32_t i, int32_t s) { emit_and_reset(c_, op::GETLTYP
 
 // input_window: EINWIN '(' STRING ',' int_expr ',' int_expr ',' int_expr ')'   RULE 204
 // A pushed call whose first argument is the title in a STRING temporary.
-void CodeGen::input_window(const ParseValue& title, int32_t a, int32_t b, int32_t c) {
+void CodeGen::input_window(TokenText title, int32_t a, int32_t b, int32_t c) {
   dialog_call(op::MWEIN, {string_literal(title), a, b, c});
 }
 
-void CodeGen::window_line_double(int32_t i, const ParseValue& text, int32_t v, int32_t w,
+void CodeGen::window_line_double(int32_t i, TokenText text, int32_t v, int32_t w,
                                  int32_t d) {
   if (!is_kind(c_.symbols, v, kind::DOUBLE)) {
     report(err::type_does_not_fit_format);
@@ -343,7 +343,7 @@ void CodeGen::window_line_double(int32_t i, const ParseValue& text, int32_t v, i
   c_.symbols.reset_temps();
 }
 
-void CodeGen::window_line_int(int32_t i, const ParseValue& text, int32_t v, int32_t w) {
+void CodeGen::window_line_int(int32_t i, TokenText text, int32_t v, int32_t w) {
   if (!is_kind(c_.symbols, v, kind::INTEGER)) {
     report(err::type_does_not_fit_format);
   } else {
@@ -353,7 +353,7 @@ void CodeGen::window_line_int(int32_t i, const ParseValue& text, int32_t v, int3
   c_.symbols.reset_temps();
 }
 
-void CodeGen::window_line_string(int32_t i, const ParseValue& text, int32_t s, int32_t w) {
+void CodeGen::window_line_string(int32_t i, TokenText text, int32_t s, int32_t w) {
   window_line(c_, *this, i, text);
   c_.writer.emit3(op::MWINSTR, s, w);
   c_.symbols.reset_temps();

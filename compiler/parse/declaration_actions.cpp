@@ -56,13 +56,13 @@ void CodeGen::open_section(int32_t kind) {
 // A refused section's names still go in, with the kind of the last section
 // opened, or as INTEGER when none was: kind 0 would enter them among the
 // keywords and shift every later number.
-void CodeGen::declare_name(const ParseValue& ident) {
-  if (ident.value != 0) {
+void CodeGen::declare_name(int32_t ident_number, const char* name) {
+  if (ident_number != 0) {
     report(err::declared_twice);
     return;
   }
   const int32_t kind = declaration_kind_ != 0 ? declaration_kind_ : kind::INTEGER;
-  c_.symbols.sym_insert(ident.text, kind);
+  c_.symbols.sym_insert(name, kind);
 }
 
 // trailer_close, close_simple, close_zoom, close_control, close_label: (empty)

@@ -60,8 +60,8 @@ void CodeGen::header_done() {
 }
 
 // title_line: MWTITEL '=' STRING EOL   RULE 8
-void CodeGen::title(const ParseValue& text) {
-  c_.writer.emit_string(op::TITEL, 0, text.value, text.text);
+void CodeGen::title(TokenText text) {
+  c_.writer.emit_string(op::TITEL, 0, text.length, text.text);
 }
 
 // title_line: %empty   RULE 9

@@ -24,13 +24,14 @@ constexpr int32_t undefined_token = 257;
 
 }  // namespace
 
-const char* TokenTexts::keep(const char* text) {
-  const std::size_t length = std::strlen(text);
-  if (length >= size - used_) return "";
+int32_t TokenTexts::keep(const char* text, std::size_t length) {
+  if (length >= size - used_) return -1;
   char* kept = pool_ + used_;
-  std::memcpy(kept, text, length + 1);
+  std::memcpy(kept, text, length);
+  kept[length] = '\0';
+  const auto offset = static_cast<int32_t>(used_);
   used_ += length + 1;
-  return kept;
+  return offset;
 }
 
 int next_token(ParserContext& ctx, ParseValue& value) {
@@ -39,20 +40,23 @@ int next_token(ParserContext& ctx, ParseValue& value) {
   ctx.texts.next_token(ctx.line_ended);
   ctx.line_ended = code == tok::EOL;
   value.value = scanner.token_value();
-  value.text = "";
+  value.kept = -1;
   switch (code) {
-    case tok::INTNUM: value.int_value = scanner.int_value(); break;
-    case tok::REALNUM: value.real_value = scanner.real_value(); break;
-    case tok::IDENT: value.text = ctx.texts.keep(scanner.word_text()); break;
     case tok::STRING:
     case tok::INTFORMAT:
-    case tok::REALFORMAT: value.text = ctx.texts.keep(scanner.string_text()); break;
+    case tok::REALFORMAT:
+      value.kept = ctx.texts.keep(scanner.string_text(), static_cast<std::size_t>(value.value));
+      break;
     case parser_error_token: return undefined_token;
     default: break;
   }
   ctx.gen.token_taken(code);
   return code;
 }
+
+const char* scanned_word(const ParserContext& ctx) { return ctx.c.scanner.word_text(); }
+int32_t scanned_int(const ParserContext& ctx) { return ctx.c.scanner.int_value(); }
+double scanned_real(const ParserContext& ctx) { return ctx.c.scanner.real_value(); }
 
 void report_syntax_error(ParserContext& ctx, const char* message) {
   ctx.c.diag.report_syntax_error(message);

@@ -97,18 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TokenTexts, KeepTextsUntilTheNextLineAndNeverOverflow) {
   TokenTexts texts;
   const std::string long_text(500, 'x');
+  const auto keep = [&texts](const std::string& text) {
+    const ParseValue token{static_cast<int32_t>(text.size()), texts.keep(text.data(), text.size())};
+    return texts.text(token).text;
+  };
   texts.next_token(false);
-  const char* first = texts.keep(long_text.c_str());
-  const char* second = texts.keep(long_text.c_str());
-  const char* third = texts.keep(long_text.c_str());
+  const char* first = keep(long_text);
+  const char* second = keep(long_text);
+  const char* third = keep(long_text);
   EXPECT_EQ(std::string(first), long_text);
   EXPECT_EQ(std::string(second), long_text);
   EXPECT_EQ(std::string(third), "");
   texts.next_token(false);
-  EXPECT_EQ(std::string(texts.keep("a")), "a");
+  EXPECT_EQ(std::string(keep("a")), "a");
   EXPECT_EQ(std::string(first), long_text);
   texts.next_token(true);
-  EXPECT_EQ(std::string(texts.keep(long_text.c_str())), long_text);
+  EXPECT_EQ(std::string(keep(long_text)), long_text);
+  EXPECT_EQ(texts.text(ParseValue{}).text, std::string());
 }
 
 TEST(Parser, EmptySourceWritesNothing) {

@@ -1,4 +1,4 @@
-// One entry of the parser's value stack.
+// One entry of the parser's value stack, and the texts that tokens carry.
 #pragma once
 
 #include <cstddef>
@@ -7,15 +7,20 @@
 namespace dravo {
 
 // A token's value as the scanner set it, or the symbol number that a
-// nonterminal yields. A token that an action reads later also carries its
-// number or text: by the time its rule is reduced the scanner may already
-// hold the next token's, since a parenthesised expression after a literal
-// passes through the same string slot.
+// nonterminal yields. A STRING or format token also says where its text is
+// kept: by the time its rule is reduced the scanner may already hold the
+// next token's, since a parenthesised expression after a literal passes
+// through the same string slot. Numbers and names are not kept: the rules
+// that read them are reduced before the next token is scanned.
 struct ParseValue {
   int32_t value = 0;
-  int32_t int_value = 0;    // INTNUM
-  double real_value = 0.0;  // REALNUM
-  const char* text = "";    // IDENT: word text; STRING, formats: string text
+  int32_t kept = -1;  // offset of the token's text in TokenTexts; -1: none
+};
+
+// A kept text with the length its token carried.
+struct TokenText {
+  int32_t length;
+  const char* text;
 };
 
 // The texts that tokens carry, kept until their line is done: every rule
@@ -29,7 +34,11 @@ class TokenTexts {
   void next_token(bool after_line_end) {
     if (after_line_end) used_ = 0;
   }
-  const char* keep(const char* text);
+  // Keeps length characters of text; gives the offset for ParseValue::kept.
+  int32_t keep(const char* text, std::size_t length);
+  TokenText text(const ParseValue& token) const {
+    return {token.value, token.kept < 0 ? "" : pool_ + token.kept};
+  }
 
  private:
   static constexpr std::size_t size = 1024;

@@ -3,6 +3,8 @@
 // rules' actions.
 #pragma once
 
+#include <cstdint>
+
 #include "parse/parse_value.h"
 
 namespace dravo {
@@ -18,8 +20,14 @@ struct ParserContext {
 };
 
 // The token the scanner produced, translated for the parser, with its value
-// and (where an action needs it later) its number or text.
+// and (for a literal or a format, whose rule may be reduced later) its text.
 int next_token(ParserContext& ctx, ParseValue& value);
+
+// The scanner's data of the token just shifted, for the rules that are
+// reduced before another token is read: a declared name, a number.
+const char* scanned_word(const ParserContext& ctx);
+int32_t scanned_int(const ParserContext& ctx);
+double scanned_real(const ParserContext& ctx);
 
 void report_syntax_error(ParserContext& ctx, const char* message);
 

@@ -16,9 +16,9 @@ constexpr int32_t real_format_kind = 2;
 
 // SETSTR of a literal, or of a format, into a new STRING temporary. The text
 // is the one carried with the token, whatever the scanner read since.
-int32_t CodeGen::set_string(const ParseValue& literal) {
+int32_t CodeGen::set_string(TokenText literal) {
   const int32_t t = c_.symbols.alloc_temp(kind::STRING);
-  c_.writer.emit_string(op::SETSTR, t, literal.value, literal.text);
+  c_.writer.emit_string(op::SETSTR, t, literal.length, literal.text);
   return t;
 }
 
@@ -38,7 +38,7 @@ int32_t CodeGen::getstring(int32_t code) {
 }
 
 // string_expr: STRING   RULE 197
-int32_t CodeGen::string_literal(const ParseValue& literal) { return set_string(literal); }
+int32_t CodeGen::string_literal(TokenText literal) { return set_string(literal); }
 
 // number_format: INTFORMAT   RULE 47
 void CodeGen::int_format() { format_kind_ = int_format_kind; }
@@ -48,7 +48,7 @@ void CodeGen::real_format() { format_kind_ = real_format_kind; }
 
 // string_expr: VARTEXT '(' real_expr ',' number_format ')'   RULE 198
 // The temporary first holds the format text and then receives the result.
-int32_t CodeGen::vartext(int32_t x, const ParseValue& format) {
+int32_t CodeGen::vartext(int32_t x, TokenText format) {
   const int32_t t = set_string(format);
   const int32_t opcode = format_kind_ == int_format_kind ? op::VARITXT : op::VARFTXT;
   c_.writer.emit4(opcode, t, x, t);
@@ -57,7 +57,7 @@ int32_t CodeGen::vartext(int32_t x, const ParseValue& format) {
 
 // string_expr: EINTEXT '(' STRING ')'   RULE 199
 // One temporary holds the prompt and then the text entered.
-int32_t CodeGen::eintext(const ParseValue& prompt) {
+int32_t CodeGen::eintext(TokenText prompt) {
   const int32_t t = set_string(prompt);
   c_.writer.emit3(op::EINTEXT, t, t);
   return t;
