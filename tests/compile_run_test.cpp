@@ -212,6 +212,39 @@ TEST(CompileRun, ListingOfALongMacro) {
   EXPECT_EQ(m.dir.read("KORV2D.INT"), head + repeated(assignment, 60000) + "MAKEND          501\n");
 }
 
+// The listing file is written over, not truncated first: an older, longer
+// listing must still be gone after every kind of run, with the new listing
+// or nothing in its place.
+TEST(CompileRun, OlderLongerListingIsReplacedWhole) {
+  struct Case {
+    const char* what;
+    std::string source;
+    bool definitions;
+    int status;
+  };
+  const Case cases[] = {
+      {"accepted", "BEGIN MAKRO ANL\nINTEGER A\nA = 1\nENDE MAKRO\n", true, 0},
+      {"accepted with errors", "BEGIN MAKRO ANL\nB = 1\nENDE MAKRO\n", true, 1},
+      {"parser gave up", "\n\n", true, 1},
+      {"definition file missing", "BEGIN MAKRO ANL\n", false, 1},
+  };
+  const std::string old_listing = repeated("SETINT          724    114      1\n", 5000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir fresh;
+    fresh.write("ANL.M2S", c.source);
+    if (c.definitions) fresh.write("KORV2D.BEF", standard_definitions());
+    ASSERT_EQ(fresh.run_dravomac({"ANL"}).status, c.status);
+
+    ScratchDir used;
+    used.write("ANL.M2S", c.source);
+    if (c.definitions) used.write("KORV2D.BEF", standard_definitions());
+    used.write("KORV2D.INT", old_listing);
+    EXPECT_EQ(used.run_dravomac({"ANL"}).status, c.status);
+    EXPECT_EQ(used.read("KORV2D.INT"), fresh.read("KORV2D.INT"));
+  }
+}
+
 TEST(CompileRun, ExistingFinalFileIsReplacedBySuccess) {
   MacroDir m("BEGIN MAKRO ANL\n");
   m.dir.write("ANL.M2E", "old output");

@@ -1,6 +1,8 @@
 #include "driver/compile_run.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -35,9 +37,39 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+// KORV2D.INT is written over from its start and cut to the new listing's
+// length when it is closed, whichever way the run ends. Opened truncated,
+// the old listing would be pushed out to the disk at close (the file
+// system's guard for files rewritten from empty), and the next run would
+// wait for that write when it truncates the file again: for a large macro
+// tens of milliseconds of every run, for a listing that is replaced anyway.
+struct ListingCloser {
+  void operator()(std::FILE* f) const {
+    std::fflush(f);
+    const off_t written = ftello(f);
+    if (written >= 0) (void)::ftruncate(fileno(f), written);
+    std::fclose(f);
+  }
+};
+using ListingFile = std::unique_ptr<std::FILE, ListingCloser>;
+
+ListingFile open_listing(Diagnostics& diag) {
+  const int fd = ::open(listing_name, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  std::FILE* f = fd >= 0 ? fdopen(fd, "w") : nullptr;
+  if (f == nullptr) {
+    const int reason = errno;
+    if (fd >= 0) ::close(fd);
+    errno = reason;
+    diag.fatal_io_error(listing_name);
+  }
+  return ListingFile(f);
+}
+
 // The streams of a run, opened in the order the run needs them.
 struct RunFiles {
-  File source, prepared, listing, compiled;
+  File source, prepared;
+  ListingFile listing;
+  File compiled;
 };
 
 File open_or_fail(const std::string& name, const char* mode, const char* failure_text,
@@ -52,7 +84,7 @@ RunFiles open_run_files(const RunNames& names, Diagnostics& diag) {
   const std::string source_name = names.source_base + ".M2S";
   files.source = open_or_fail(source_name, "rb", source_name.c_str(), diag);
   files.prepared = open_or_fail(prepared_name, "w+b", prepared_name, diag);
-  files.listing = open_or_fail(listing_name, "w", listing_name, diag);
+  files.listing = open_listing(diag);
   files.compiled = open_or_fail(compiled_name, "w+b", "oeffnen binaer file", diag);
   return files;
 }
