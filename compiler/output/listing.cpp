@@ -112,36 +112,43 @@ bool read_text(CompiledReader& in, int64_t units, ListedText& text) {
   return true;
 }
 
-// The names of the opcodes below 1000, each looked up once and kept padded
-// as "%-12s" prints it.
-class OpcodeNames {
+// The start of an instruction's line, "%-12s %6ld" with its name and the
+// opcode itself, for the opcodes below 1000: each put together once, when it
+// is first listed.
+class InstructionHeads {
  public:
-  // 16 characters, of which the first length are the padded name; nullptr
-  // when the opcode has none kept here.
-  const char* padded(int32_t opcode, std::size_t& length) {
+  static constexpr std::size_t head_length = 12 + 7;
+
+  // head_length characters, or nullptr for an opcode without a head kept
+  // here (above 999, or a name of more than 12 characters).
+  const char* head(int32_t opcode) {
     if (opcode < 0 || opcode >= kept) return nullptr;
-    Padded& name = names_[static_cast<std::size_t>(opcode)];
-    if (name.length == 0) pad(name, listing_name(opcode));
-    if (name.length > sizeof name.text) return nullptr;
-    length = name.length;
-    return name.text;
+    Head& head = heads_[static_cast<std::size_t>(opcode)];
+    if (head.state == State::unknown) make(head, opcode);
+    return head.state == State::made ? head.text : nullptr;
   }
 
  private:
   static constexpr int32_t kept = 1000;
-  struct Padded {
-    char text[16];
-    std::size_t length = 0;  // 0: not looked up yet; names are never empty
+  enum class State : uint8_t { unknown, made, none };
+  struct Head {
+    char text[24];
+    State state = State::unknown;
   };
-  static void pad(Padded& name, const char* text) {
-    const std::size_t length = std::strlen(text);
-    name.length = length < 12 ? 12 : length;
-    if (length > sizeof name.text) return;
-    std::memset(name.text, ' ', sizeof name.text);
-    std::memcpy(name.text, text, length);
+  static void make(Head& head, int32_t opcode) {
+    const char* name = listing_name(opcode);
+    const std::size_t length = std::strlen(name);
+    if (length > 12) {
+      head.state = State::none;
+      return;
+    }
+    std::memset(head.text, ' ', sizeof head.text);
+    std::memcpy(head.text, name, length);
+    put_number_field(head.text + 12, opcode);
+    head.state = State::made;
   }
 
-  Padded names_[kept];
+  Head heads_[kept];
 };
 
 // One listing line, put together in the output's block as the conversions
@@ -161,13 +168,12 @@ class ListingLine {
     if (end_ < start + 12) end_ = start + 12;
     return *this;
   }
-  ListingLine& opcode_name(int32_t opcode) {  // the same for an instruction
-    std::size_t length = 0;
-    const char* padded = names_.padded(opcode, length);
-    if (padded == nullptr) return name(listing_name(opcode));
+  ListingLine& head(int32_t opcode) {  // "%-12s %6ld" of an instruction
+    const char* kept = heads_.head(opcode);
+    if (kept == nullptr) return name(listing_name(opcode)).number(opcode);
     end_ = out_.room(longest);
-    std::memcpy(end_, padded, 16);
-    end_ += length;
+    std::memcpy(end_, kept, 24);
+    end_ += InstructionHeads::head_length;
     return *this;
   }
   ListingLine& number(int32_t value) {  // " %6ld"
@@ -199,7 +205,7 @@ class ListingLine {
  private:
   BlockWriter& out_;
   char* end_ = nullptr;
-  OpcodeNames names_;
+  InstructionHeads heads_;
 };
 
 // "%-12s %6ld\n", "%-12s %6ld %6ld\n" and "%-12s %6ld %6ld\n" once more.
@@ -231,26 +237,26 @@ bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int
     case OperandLayout::varnr_double: {
       double value = 0;
       if (!in.read_longs(v, 1) || !in.read_double(value)) return false;
-      line.opcode_name(opcode).number(opcode).number(v[0]).text(',').text(' ');
+      line.head(opcode).number(v[0]).text(',').text(' ');
       line.fixed(value).text(' ').end();
       return true;
     }
     case OperandLayout::varnr_text: {
       ListedText text;
       if (!in.read_longs(v, 2) || !read_text(in, v[1], text)) return false;
-      line.opcode_name(opcode).number(opcode).numbers(v, 2).text(' ');
+      line.head(opcode).numbers(v, 2).text(' ');
       line.text(text.chars, text.length).end();
       return true;
     }
     case OperandLayout::three_longs:
       if (!in.read_longs(v, 3)) return false;
-      line.opcode_name(opcode).number(opcode).numbers(v, 2).text(',').number(v[2]).end();
+      line.head(opcode).numbers(v, 2).text(',').number(v[2]).end();
       return true;
     default: {
       const int count = operand_longs(layout);
       if (!in.read_longs(v, count)) return false;
       if (opcode == op::LABEL) v[0] = static_cast<int32_t>(address);
-      line.opcode_name(opcode).number(opcode).numbers(v, count).end();
+      line.head(opcode).numbers(v, count).end();
       return true;
     }
   }
