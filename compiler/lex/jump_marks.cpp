@@ -31,6 +31,10 @@ int32_t JumpMarks::mark_reset(int32_t number) {
   Slot* slot = slot_of(number);
   if (slot == nullptr) return -1;
   *slot = Slot{};
+  const auto index = static_cast<std::size_t>(slot - slots_.data());
+  noted_count_ -= noted_[index].size();
+  noted_[index] = {};
+  notes_[index] = Notes::none;
   return 0;
 }
 
@@ -47,7 +51,24 @@ int32_t JumpMarks::mark_reference(int32_t number, int32_t pos) {
   if (slot->address != 0) return slot->address;
   const int32_t previous = slot->chain;
   slot->chain = pos;
+  if (number <= first_generated()) {
+    note_reference(static_cast<std::size_t>(slot - slots_.data()), previous, pos);
+  }
   return previous;
+}
+
+void JumpMarks::note_reference(std::size_t index, int32_t previous, int32_t pos) {
+  Notes& notes = notes_[index];
+  if (notes == Notes::none) notes = previous == 0 ? Notes::complete : Notes::incomplete;
+  if (notes == Notes::incomplete) return;
+  if (noted_count_ == noted_limit_) {
+    noted_count_ -= noted_[index].size();
+    noted_[index] = {};
+    notes = Notes::incomplete;
+    return;
+  }
+  noted_[index].push_back(pos);
+  ++noted_count_;
 }
 
 int32_t JumpMarks::mark_resolve(int32_t number) {
@@ -71,11 +92,22 @@ void JumpMarks::patch_chain(int32_t chain, int32_t address) {
   }
 }
 
+// A label with complete notes gets its address written into the noted
+// operands, newest first as its chain would give them.
 void JumpMarks::resolve_labels() {
   const int32_t base = symbols_.kind_base(kind::MARKE);
   const int32_t labels = symbols_.kind_count(kind::MARKE);
   for (int32_t i = 1; i <= labels; ++i) {
-    if (mark_resolve(base + i) == -1) diag_.report_error(error_label_not_found);
+    const Slot* slot = slot_of(base + i);
+    const auto index = static_cast<std::size_t>(slot != nullptr ? slot - slots_.data() : 0);
+    if (slot == nullptr || slot->address == 0 || notes_[index] != Notes::complete) {
+      if (mark_resolve(base + i) == -1) diag_.report_error(error_label_not_found);
+      continue;
+    }
+    const std::vector<int32_t>& noted = noted_[index];
+    for (auto p = noted.rbegin(); p != noted.rend(); ++p) {
+      if (int64_t{*p} + 4 <= out_.Progcount()) out_.write_word_at(*p, slot->address);
+    }
   }
 }
 

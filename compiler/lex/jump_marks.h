@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace dravo {
 
@@ -18,8 +20,12 @@ class JumpMarks {
   // Handed out by mark_open at the limit; every operation refuses it.
   static constexpr int32_t no_mark = -1;
 
-  JumpMarks(const SymbolTable& symbols, CodeWriter& out, Diagnostics& diag)
-      : symbols_(symbols), out_(out), diag_(diag) {}
+  static constexpr std::size_t default_noted_limit = std::size_t{1} << 16;
+
+  // noted_limit: how many waiting references to declared labels are noted.
+  JumpMarks(const SymbolTable& symbols, CodeWriter& out, Diagnostics& diag,
+            std::size_t noted_limit = default_noted_limit)
+      : symbols_(symbols), out_(out), diag_(diag), noted_limit_(noted_limit) {}
 
   int32_t mark_reset(int32_t number);
   int32_t mark_define(int32_t number, int32_t address);
@@ -44,8 +50,20 @@ class JumpMarks {
   Slot* slot_of(int32_t number);
   int32_t first_generated() const;
   void patch_chain(int32_t chain, int32_t address);
+  void note_reference(std::size_t index, int32_t previous, int32_t pos);
 
   std::array<Slot, slots> slots_{};
+
+  // The waiting references of each declared label, oldest first: the labels
+  // are resolved at the end, when most of their chains have long been
+  // written out, and noted references need not be read back from the file.
+  // A label whose chain holds references that were not noted (it began
+  // elsewhere, or the notes reached their limit) is resolved through it.
+  enum class Notes : uint8_t { none, complete, incomplete };
+  std::size_t noted_limit_;
+  std::array<std::vector<int32_t>, slots> noted_{};
+  std::array<Notes, slots> notes_{};
+  std::size_t noted_count_ = 0;
   int32_t depth_ = 0;    // generated marks open in the table
   int32_t refused_ = 0;  // opens refused at the limit, innermost of all
 };

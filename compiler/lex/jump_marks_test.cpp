@@ -67,6 +67,37 @@ TEST_F(JumpMarksTest, ForwardJumpsAreChainedAndPatchedAtTheEnd) {
   EXPECT_EQ(errors(), "");
 }
 
+// Labels resolved at the end patch the references they noted; a label whose
+// references did not all fit among the notes is resolved through its chain,
+// with the same result. The compiled file is handed out word by word, so
+// every patch goes to the file.
+TEST(JumpMarksNotes, LabelsBeyondTheNotesAreResolvedThroughTheirChains) {
+  testing::Tables t;
+  CodeWriter unbuffered(t.code, t.diag, 0);
+  JumpMarks marks(t.symbols, unbuffered, t.diag, 3);
+  unbuffered.write_kennung();
+  const int32_t first = t.declare("M1", kind::MARKE);
+  const int32_t second = t.declare("M2", kind::MARKE);
+  const auto jump_to = [&](int32_t mark) {
+    unbuffered.emit2(JMPU, marks.mark_reference(mark, unbuffered.Progcount() + 4));
+  };
+  jump_to(first);   // at 4: noted
+  jump_to(second);  // at 12: noted
+  jump_to(first);   // at 20: noted
+  jump_to(second);  // at 28: no room, so M2 gives up its notes
+  jump_to(first);   // at 36: noted in the room M2 left
+  ASSERT_EQ(marks.mark_define(first, unbuffered.Progcount()), 0);  // 44
+  unbuffered.emit2(LABEL, first);
+  ASSERT_EQ(marks.mark_define(second, unbuffered.Progcount()), 0);  // 52
+  unbuffered.emit2(LABEL, second);
+  marks.resolve_labels();
+  const std::vector<int32_t> words = t.code_words();
+  EXPECT_EQ(std::vector<int32_t>(words.begin() + 1, words.end()),
+            (std::vector<int32_t>{JMPU, 44, JMPU, 52, JMPU, 44, JMPU, 52, JMPU, 44, LABEL, first,
+                                  LABEL, second}));
+  EXPECT_EQ(t.errors(), "");
+}
+
 TEST_F(JumpMarksTest, SecondDefinitionIsRefusedAndKeepsTheFirstAddress) {
   const int32_t m = declare_labels(1);
   EXPECT_EQ(marks.mark_define(m, 28), 0);
