@@ -10,16 +10,21 @@
 # Each round times, one after the other, `cat` of the macro (the floor: reading
 # the source once), dravomac on the macro and `luac5.4 -o /dev/null` on the
 # script; the medians of RUNS rounds give lines per second (wall clock and
-# CPU) and the ratio dravomac / luac5.4. Peak resident memory is GNU time's
-# %M. The target is a ratio of at least 2 and dravomac below 16 MiB at every
-# size.
+# CPU) and the ratio dravomac / luac5.4. Every program is started by
+# bench/run_timed.py, which counts the CPU time of that process alone (no
+# shell, no timing program). Peak resident memory is GNU time's %M, from one
+# more run of each program. The target is a ratio of at least 2 and dravomac
+# below 16 MiB at every size.
 #
-# BUILD names the build folder (default build/bench, Release); DRAVOMAC may
-# name a dravomac binary to time instead of $BUILD/bin/dravomac. WORK names
-# the scratch folder (default: a new one in /tmp, removed at the end unless
+# dravomac is the release build with profile-guided optimization that
+# bench/pgo_build.sh makes in build/bench (trained on the examples and a
+# generated macro of its own, not the ones timed here); PGO=0 times the plain
+# Release build instead. BUILD names the build folder; DRAVOMAC may name a
+# dravomac binary to time instead of $BUILD/bin/dravomac. WORK names the
+# scratch folder (default: a new one in /tmp, removed at the end unless
 # KEEP=1). OMIT=dialog,string (kinds of gen_macro.py) leaves statement kinds
-# out of the macro and the script. Missing tools (luac5.4, GNU time, valgrind) are installed with
-# apt-get.
+# out of the macro and the script. Missing tools (luac5.4, GNU time,
+# valgrind) are installed with apt-get.
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
@@ -51,18 +56,24 @@ need luac5.4 lua5.4
 [ -x /usr/bin/time ] || need /usr/bin/time time
 if ((profile)); then need valgrind valgrind; fi
 
-# The release build, as the issue's benchmark prescribes; the profile build
-# is the same with debug information, in a folder of its own.
+# The release build (with profile-guided optimization unless PGO=0); the
+# profile build is a plain Release build with debug information, in a folder
+# of its own.
 if ((profile)); then
   build=${BUILD:-build/bench-prof}
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g \
     -DKORV_TESTS=OFF -DKORV_VIEWER_GUI=OFF >/dev/null
+  cmake --build "$build" --target korvbef dravomac -- -j2 >/dev/null
+elif [ -n "${DRAVOMAC:-}" ] || [ "${PGO:-1}" = 0 ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORV_TESTS=OFF -DKORV_VIEWER_GUI=OFF \
+    -DKORV_PGO=OFF >/dev/null
+  targets=(korvbef)
+  [ -n "${DRAVOMAC:-}" ] || targets+=(dravomac)
+  cmake --build "$build" --target "${targets[@]}" -- -j2 >/dev/null
 else
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORV_TESTS=OFF -DKORV_VIEWER_GUI=OFF >/dev/null
+  bench/pgo_build.sh "$build" >/dev/null
+  cmake --build "$build" --target korvbef -- -j2 >/dev/null
 fi
-targets=(korvbef)
-[ -n "${DRAVOMAC:-}" ] || targets+=(dravomac)
-cmake --build "$build" --target "${targets[@]}" -- -j2 >/dev/null
 dravomac=$(realpath "${DRAVOMAC:-$build/bin/dravomac}")
 korvbef=$root/$build/bin/korvbef
 
@@ -111,28 +122,26 @@ if ((profile)); then
   exit 0
 fi
 
-# timed NAME DIR COMMAND...: runs COMMAND in DIR and appends "wall cpu
-# peak_kib sys" to $work/NAME.times (cpu is user + sys). Times come from bash's own clock and the
-# children's resource usage (millisecond resolution; GNU time has only
-# centiseconds), the peak from GNU time, which adds about a millisecond.
+# timed NAME DIR COMMAND...: runs COMMAND in DIR and appends "wall cpu sys"
+# to $work/NAME.times (cpu is user + sys of that process alone).
 timed() {
   local name=$1 dir=$2
   shift 2
-  local TIMEFORMAT='%3R %3U %3S'
-  { time (cd "$dir" && /usr/bin/time -f '%M' -o "$work/peak" "$@" \
-      >"$work/$name.out" 2>"$work/$name.err"); } 2>"$work/time"
-  read -r wall user sys <"$work/time"
-  awk -v w="$wall" -v u="$user" -v s="$sys" -v m="$(tail -1 "$work/peak")" \
-    'BEGIN { printf "%.3f %.3f %d %.3f\n", w, u + s, m, s }' >>"$work/$name.times"
+  (cd "$dir" && python3 "$root/bench/run_timed.py" "$work/$name.out" "$work/$name.err" "$@") \
+    >>"$work/$name.times"
+}
+
+# peak NAME DIR COMMAND...: GNU time's peak resident memory of COMMAND in KiB.
+peak() {
+  local name=$1 dir=$2
+  shift 2
+  (cd "$dir" && /usr/bin/time -f '%M' -o "$work/peak" "$@" >"$work/$name.out" 2>"$work/$name.err")
+  tail -1 "$work/peak"
 }
 
 median() {  # median COLUMN FILE
   awk -v c="$1" '{ print $c }' "$2" | sort -g | awk '{ v[NR] = $1 }
     END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-highest() {  # highest COLUMN FILE
-  awk -v c="$1" '$c > m { m = $c } END { print m + 0 }' "$2"
 }
 
 echo "dravomac: $dravomac"
@@ -158,6 +167,10 @@ for lines in $sizes; do
     grep -q 'interpretieren ok' "$work/dravomac.out" || { echo "compile.sh: dravomac failed" >&2; exit 1; }
     timed luac "$run" luac5.4 -o /dev/null "$lua"
   done
+  declare -A peak_kib
+  peak_kib[cat]=$(peak cat "$run" cat "$macro")
+  peak_kib[dravomac]=$(peak dravomac "$run" ./dravomac BENCH)
+  peak_kib[luac]=$(peak luac "$run" luac5.4 -o /dev/null "$lua")
   out_bytes=$(stat -c %s "$run/BENCH.M2E")
   printf '%d lines (macro %.1f MB, compiled %.1f MB; Lua script %.1f MB)\n' "$lines" \
     "$(awk -v b="$bytes" 'BEGIN { print b / 1e6 }')" "$(awk -v b="$out_bytes" 'BEGIN { print b / 1e6 }')" \
@@ -167,16 +180,21 @@ for lines in $sizes; do
   for name in cat dravomac luac; do
     w=$(median 1 "$work/$name.times")
     c=$(median 2 "$work/$name.times")
-    m=$(highest 3 "$work/$name.times")
-    k=$(median 4 "$work/$name.times")
+    m=${peak_kib[$name]}
+    k=$(median 3 "$work/$name.times")
     awk -v n="$name" -v l="$lines" -v w="$w" -v c="$c" -v m="$m" -v k="$k" 'BEGIN {
       printf "  %-9s %10.3f %10.3f %10.3f %16.0f %16s %10d\n", (n == "luac" ? "luac5.4" : n), w, c, k, l / w,
         (c > 0 ? sprintf("%.0f", l / c) : "-"), m }'
     echo "$lines $name $w $c $m" >>"$summary"
   done
   awk -v l="$lines" '$1 == l { w[$2] = $3; c[$2] = $4 } END {
-    printf "  dravomac / luac5.4: %.2fx lines/s (wall), %.2fx (cpu); target at least 2x\n\n",
+    printf "  dravomac / luac5.4: %.2fx lines/s (wall), %.2fx (cpu); target at least 2x\n",
       w["luac"] / w["dravomac"], (c["dravomac"] > 0 ? c["luac"] / c["dravomac"] : 0) }' "$summary"
+  # The same from each round's own pair of runs, a fraction of a second
+  # apart: steadier when the machine's speed drifts between rounds.
+  paste "$work/dravomac.times" "$work/luac.times" | awk '{ print $4 / $1, $5 / $2 }' >"$work/ratios"
+  printf '  per round (median of %d): %.2fx (wall), %.2fx (cpu)\n\n' "$runs" \
+    "$(median 1 "$work/ratios")" "$(median 2 "$work/ratios")"
 done
 awk '$2 == "dravomac" { if ($5 > m) m = $5; if (min == "" || $5 < min) min = $5 } END {
   printf "dravomac peak memory: %d to %d KiB over all sizes (%s the 16 MiB target)\n",
