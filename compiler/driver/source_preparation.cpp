@@ -1,9 +1,11 @@
 #include "driver/source_preparation.h"
 
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "lex/line_reader.h"
 #include "lex/string_table.h"
@@ -53,17 +55,88 @@ void write_expanded(const char* line, std::size_t length, StringTable& strings, 
   prepared.put('\n');
 }
 
+// Finds, in the bytes a LineReader has read ahead, the runs of whole lines
+// that the preparation writes out exactly as they are: lines ended by LF
+// alone, of at most max_length characters, without a trailing blank, and
+// without the bytes that need a line of their own (CR, the end-of-file
+// mark, NUL, and "@" for a reference). Most lines of a macro are like that,
+// and a run of them is copied whole.
+class PlainRuns {
+ public:
+  explicit PlainRuns(std::size_t max_length) : max_length_(max_length) {}
+
+  // The length of the run at the start of bytes, which are of the block
+  // numbered block; lines counts its lines.
+  std::size_t run(std::string_view bytes, std::size_t block, int32_t& lines) {
+    const char* const start = bytes.data();
+    const char* const limit = first_special(bytes, block);
+    const char* p = start;
+    while (const auto* end = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(limit - p)))) {
+      const auto length = static_cast<std::size_t>(end - p);
+      if (length > max_length_ || (length > 0 && end[-1] == ' ')) break;
+      p = end + 1;
+      ++lines;
+    }
+    return static_cast<std::size_t>(p - start);
+  }
+
+ private:
+  static constexpr char specials[] = {'\r', '\x1A', '\0', '@'};
+  static constexpr std::size_t special_count = sizeof specials;
+
+  // Where the first special byte of bytes is (its end when there is none).
+  // Each byte's next place is kept while it lies ahead, so that a block is
+  // searched once for each of them however many lines it holds.
+  const char* first_special(std::string_view bytes, std::size_t block) {
+    const char* const start = bytes.data();
+    const char* const end = start + bytes.size();
+    if (block != block_) {
+      block_ = block;
+      next_.fill(nullptr);
+    }
+    const char* first = end;
+    for (std::size_t i = 0; i < special_count; ++i) {
+      if (next_[i] == nullptr || next_[i] < start) {
+        const void* found = std::memchr(start, specials[i], bytes.size());
+        next_[i] = found != nullptr ? static_cast<const char*>(found) : end;
+      }
+      if (next_[i] < first) first = next_[i];
+    }
+    return first;
+  }
+
+  std::size_t max_length_;
+  std::size_t block_ = 0;
+  std::array<const char*, special_count> next_{};
+};
+
 }  // namespace
 
 void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err) {
+  prepare_source(source, prepared, err, LineReader::default_block_bytes, true);
+}
+
+void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
+                    std::size_t block_bytes, bool copy_plain_runs) {
   int32_t line_number = 0;
   StringTable strings(err, line_number);
   strings.strtab_init();
-  LineReader reader(source);
+  LineReader reader(source, block_bytes);
   BlockWriter out(prepared);
+  PlainRuns plain(prepared_line_size - 1);
   bool header_open = true;
   char line[prepared_line_size];
-  while (reader.read_line(line, prepared_line_size) == 1) {
+  for (;;) {
+    if (!header_open && copy_plain_runs) {
+      const std::string_view ahead = reader.buffered();
+      const std::size_t run = plain.run(ahead, reader.blocks_read(), line_number);
+      if (run > 0) {
+        out.put(ahead.data(), run);
+        reader.skip(run);
+        continue;
+      }
+    }
+    if (reader.read_line(line, prepared_line_size) != 1) break;
     const std::size_t length = trim_trailing_blanks(line);
     ++line_number;
     if (header_open && strings.parse_string_definition(line) == 1) {

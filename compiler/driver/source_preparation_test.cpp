@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "driver/run_end.h"
@@ -17,7 +18,8 @@ struct Prepared {
   int status = 0;  // the run's status when the header ended it
 };
 
-Prepared prepare(const std::string& source) {
+Prepared prepare(const std::string& source, std::size_t block_bytes = 64 * 1024,
+                 bool copy_plain_runs = true) {
   std::FILE* in = std::tmpfile();
   std::fwrite(source.data(), 1, source.size(), in);
   std::rewind(in);
@@ -27,7 +29,7 @@ Prepared prepare(const std::string& source) {
   std::FILE* err = open_memstream(&buffer, &size);
   Prepared p;
   try {
-    prepare_source(in, out, err);
+    prepare_source(in, out, err, block_bytes, copy_plain_runs);
   } catch (const RunEnd& end) {
     p.status = end.status;
     std::rewind(out);
@@ -95,6 +97,32 @@ TEST(SourcePreparation, RedefinitionWarnsAndKeepsTheFirstText) {
   const Prepared p = prepare("@1 = \"eins\"\n@1 = \"zwei\"\nX = @1\n");
   EXPECT_EQ(p.messages, "Zeile 2: Neudefinition String-1 ignoriert!");
   EXPECT_EQ(p.text.substr(p.text.rfind('X')), "X = \"eins\"\n");
+}
+
+// Runs of plain lines are copied whole; every other line is taken on its
+// own. Both ways must give the same prepared source and messages, also when
+// lines straddle the blocks the source is read in.
+TEST(SourcePreparation, CopiedRunsMatchLineByLinePreparation) {
+  const std::string pieces[] = {
+      "A = 1",  "B = A + 2", "",     " ",   "X   ", "\t",   "\r", "\n", "\r\n", "@1", "@7",
+      "@0",     "@",         "mail@", "\0", "\x1A", "ENDE", std::string(1023, 'L'),
+      std::string(1024, 'M'), std::string(1500, 'N') + "  ",
+  };
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  for (int round = 0; round < 300; ++round) {
+    std::string source = "@1 = \"eins\"\n\nBEGIN MAKRO T\n";
+    const int count = 1 + static_cast<int>(random() % 60);
+    for (int i = 0; i < count; ++i) {
+      source += pieces[pick(random)];
+      if (random() % 3 != 0) source += '\n';
+    }
+    const std::size_t block = round % 2 == 0 ? 64 * 1024 : 1 + random() % 64;
+    const Prepared lines = prepare(source, block, false);
+    const Prepared runs = prepare(source, block, true);
+    ASSERT_EQ(runs.text, lines.text) << "round " << round;
+    ASSERT_EQ(runs.messages, lines.messages) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ bool LineReader::refill() {
   if (file_ended_) return false;
   pos_ = 0;
   end_ = std::fread(block_.get(), 1, capacity_, file_);
+  ++blocks_read_;
   file_ended_ = end_ == 0;
   return !file_ended_;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 namespace dravo {
 
@@ -22,6 +23,17 @@ class LineReader {
   // line is skipped. Returns 1 for a line, -1 at end of file.
   int read_line(char* buffer, int size);
 
+  // The bytes read ahead and not yet handed out (after reading the next
+  // block when there are none; empty at the end of the file), for a reader
+  // that takes whole lines from them itself; skip() hands out size of them.
+  std::string_view buffered() {
+    refill();
+    return std::string_view(block_.get() + pos_, end_ - pos_);
+  }
+  void skip(std::size_t size) { pos_ += size; }
+  // Counts the blocks read: buffered() views of one count are of one block.
+  std::size_t blocks_read() const { return blocks_read_; }
+
  private:
   bool refill();
   void skip_rest_of_line();
@@ -33,6 +45,7 @@ class LineReader {
   std::size_t pos_ = 0;  // next byte to hand out
   std::size_t end_ = 0;  // bytes in the block
   bool file_ended_ = false;
+  std::size_t blocks_read_ = 0;
 };
 
 // Removes trailing spaces (not tabs); returns the length left.
