@@ -132,10 +132,9 @@ void CodeGen::layer_line(int32_t menu, int32_t a, int32_t b) {
 // a menu name, is read only once that word is shifted, that is once every
 // action before the line has run (the title line among them).
 void CodeGen::token_taken(int32_t code) {
-  const bool opens_text_line = previous_token_ == tok::TEXT;
-  const bool opens_layer_line = previous_token_ == tok::MENUNAME && code == '(';
+  const int32_t previous = previous_token_;
   previous_token_ = code;
-  if (opens_text_line || opens_layer_line) close_declarations();
+  if (previous == tok::TEXT || (code == '(' && previous == tok::MENUNAME)) close_declarations();
 }
 
 }  // namespace dravo
