@@ -112,19 +112,6 @@ bool take_format_number(const char* line, bool integer, int& p, SlotWriter& text
 
 }  // namespace
 
-int32_t Scanner::scan_token() {
-  if (line_state_ == -1) return tok::END;
-  if (line_state_ == 1) {
-    if (!next_line_ready()) return tok::END;
-  } else {
-    ++pos_;
-  }
-  int p = pos_;
-  while (is_blank(at(p))) ++p;
-  pos_ = p;
-  return scan_at(at(p));
-}
-
 bool Scanner::next_line_ready() {
   if (reader_.read_line(line_, line_size) == -1) {
     line_state_ = -1;
@@ -133,14 +120,6 @@ bool Scanner::next_line_ready() {
   pos_ = 0;
   line_state_ = 0;
   return true;
-}
-
-// The line counter moves on when EOL is handed out, not when the next line
-// is read, so a report after the parser took EOL names the following line.
-int32_t Scanner::end_of_line() {
-  line_state_ = 1;
-  diag_.next_line();
-  return tok::EOL;
 }
 
 int32_t Scanner::scan_at(unsigned char c) {

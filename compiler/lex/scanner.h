@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "driver/diagnostics.h"
 #include "lex/line_reader.h"
 #include "lex/name_index.h"
+#include "lex/tokens.h"
 
 namespace dravo {
 
-class Diagnostics;
 class SymbolTable;
 class DefinitionFile;
 
@@ -24,7 +25,24 @@ class Scanner {
   Scanner(std::FILE* prepared, SymbolTable& symbols, DefinitionFile& defs, Diagnostics& diag)
       : reader_(prepared), symbols_(symbols), defs_(defs), diag_(diag) {}
 
-  int32_t scan_token();
+  // One token. Blanks are skipped and the punctuation that stands for
+  // itself is handed out here, without a call: it is every other token.
+  int32_t scan_token() {
+    if (line_state_ != 0) {
+      if (line_state_ == -1 || !next_line_ready()) return tok::END;
+    } else {
+      ++pos_;
+    }
+    int p = pos_;
+    while (line_[p] == ' ' || line_[p] == '\t') ++p;
+    pos_ = p;
+    const unsigned char c = at(p);
+    if (stands_for_itself(c)) return c;
+    if (c == '\0' || c == '\n') return end_of_line();
+    if (c == '=' && at(p + 1) != '=') return '=';
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') return scan_word();
+    return scan_at(c);
+  }
 
   // The side slots: a word longer than 255 characters, and a literal or
   // format longer than 127, is cut to its slot; the rest of it is still read
@@ -37,9 +55,30 @@ class Scanner {
 
  private:
   unsigned char at(int index) const { return static_cast<unsigned char>(line_[index]); }
+  static bool stands_for_itself(unsigned char c) {
+    switch (c) {
+      case ',':
+      case ')':
+      case '*':
+      case '+':
+      case '-':
+      case ':':
+      case ';':
+      case '[':
+      case ']': return true;
+      default: return false;
+    }
+  }
   unsigned char current() const { return at(pos_); }
   bool next_line_ready();
-  int32_t end_of_line();
+  // The line counter moves on when EOL is handed out, not when the next
+  // line is read, so a report after the parser took EOL names the
+  // following line.
+  int32_t end_of_line() {
+    line_state_ = 1;
+    diag_.next_line();
+    return tok::EOL;
+  }
   int32_t scan_at(unsigned char c);
   int32_t scan_number();
   int32_t scan_word();

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "parse/code_gen.h"
+#include "parse/token_handover.h"
 #include "output/opcodes.h"
 #include "lex/symbol_table.h"
 

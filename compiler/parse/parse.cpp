@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "driver/compilation.h"
-#include "lex/tokens.h"
 #include "parse/code_gen.h"
 #include "parse/parser_context.h"
 
@@ -17,11 +16,6 @@ namespace {
 
 std::FILE* trace_stream = nullptr;
 
-// Bison's own code for its error token; a scanner code equal to it would
-// bypass the syntax-error report.
-constexpr int32_t parser_error_token = 256;
-constexpr int32_t undefined_token = 257;
-
 }  // namespace
 
 int32_t TokenTexts::keep(const char* text, std::size_t length) {
@@ -32,26 +26,6 @@ int32_t TokenTexts::keep(const char* text, std::size_t length) {
   const auto offset = static_cast<int32_t>(used_);
   used_ += length + 1;
   return offset;
-}
-
-int next_token(ParserContext& ctx, ParseValue& value) {
-  Scanner& scanner = ctx.c.scanner;
-  const int32_t code = scanner.scan_token();
-  ctx.texts.next_token(ctx.line_ended);
-  ctx.line_ended = code == tok::EOL;
-  value.value = scanner.token_value();
-  value.kept = -1;
-  switch (code) {
-    case tok::STRING:
-    case tok::INTFORMAT:
-    case tok::REALFORMAT:
-      value.kept = ctx.texts.keep(scanner.string_text(), static_cast<std::size_t>(value.value));
-      break;
-    case parser_error_token: return undefined_token;
-    default: break;
-  }
-  ctx.gen.token_taken(code);
-  return code;
 }
 
 const char* scanned_word(const ParserContext& ctx) { return ctx.c.scanner.word_text(); }

@@ -19,10 +19,6 @@ struct ParserContext {
   bool line_ended = false;  // the last token handed over was EOL
 };
 
-// The token the scanner produced, translated for the parser, with its value
-// and (for a literal or a format, whose rule may be reduced later) its text.
-int next_token(ParserContext& ctx, ParseValue& value);
-
 // The scanner's data of the token just shifted, for the rules that are
 // reduced before another token is read: a declared name, a number.
 const char* scanned_word(const ParserContext& ctx);
