@@ -32,14 +32,8 @@ char* digits_before(char* last, Unsigned value) {
   return last;
 }
 
-// " %6ld" of 0 to 999 (the opcodes, the variables, most literals), seven
-// characters and a blank each, made by the compiler.
-struct SmallFields {
-  char text[1000][8];
-};
-
-constexpr SmallFields make_small_fields() {
-  SmallFields fields{};
+constexpr decimal_detail::SmallFields make_small_fields() {
+  decimal_detail::SmallFields fields{};
   for (int value = 0; value < 1000; ++value) {
     char* field = fields.text[value];
     for (int i = 0; i < 8; ++i) field[i] = ' ';
@@ -47,8 +41,6 @@ constexpr SmallFields make_small_fields() {
   }
   return fields;
 }
-
-constexpr SmallFields small_fields = make_small_fields();
 
 // The widest field: a blank, a sign and ten digits.
 constexpr std::ptrdiff_t widest_number_field = 12;
@@ -97,14 +89,12 @@ char* put_fixed_exactly(char* out, bool negative, uint64_t m, int shift) {
 
 }  // namespace
 
-// The small fields come from the table, the others of up to six digits are
-// written in place behind eight blanks; anything wider goes through a row of
-// its own.
-char* put_number_field(char* out, int32_t value) {
-  if (static_cast<uint32_t>(value) < 1000u) {
-    std::memcpy(out, small_fields.text[value], 8);
-    return out + 7;
-  }
+// Made by the compiler.
+constexpr decimal_detail::SmallFields decimal_detail::small_number_fields = make_small_fields();
+
+// Fields of up to six digits are written in place behind eight blanks;
+// anything wider or negative goes through a row of its own.
+char* decimal_detail::put_other_number_field(char* out, int32_t value) {
   if (static_cast<uint32_t>(value) >= 1000000u) return put_signed_number_field(out, value);
   std::memcpy(out, "        ", 8);
   digits_before(out + 7, static_cast<uint32_t>(value));
