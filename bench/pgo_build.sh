@@ -15,7 +15,11 @@ export LC_ALL=C
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${1:-build/pgo}
-profile=$root/$build/pgo-profile
+case $build in
+  /*) build_dir=$build ;;
+  *) build_dir=$root/$build ;;
+esac
+profile=$build_dir/pgo-profile
 
 configure() {  # configure PHASE
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORV_TESTS=OFF \
@@ -28,7 +32,7 @@ cmake --build "$build" --target dravomac korvbef -- -j2 >/dev/null
 
 train=$(mktemp -d /tmp/dravomac-pgo.XXXXXX)
 trap 'rm -rf "$train"' EXIT
-ln -s "$root/$build/bin/dravomac" "$train/dravomac"
+ln -s "$build_dir/bin/dravomac" "$train/dravomac"
 "$build/bin/korvbef" build examples/KORV2D.txt "$train/KORV2D.BEF"
 cp examples/*.M2S "$train/"
 for src in "$train"/*.M2S; do
