@@ -7,8 +7,8 @@
 #
 # bench/macrogen/gen_macro.py writes a macro and a Lua 5.4 script of the same
 # shape, line for line, for 200,000 and 1,000,000 lines (SIZES overrides).
-# Each round times, one after the other, `cat` of the macro (the floor: reading
-# the source once), dravomac on the macro and `luac5.4 -o /dev/null` on the
+# Each round times, one after the other, `cat` of the macro to /dev/null (the
+# floor: reading the source once), dravomac on the macro and `luac5.4 -o /dev/null` on the
 # script; the medians of RUNS rounds give lines per second (wall clock and
 # CPU) and the ratio dravomac / luac5.4. Every program is started by
 # bench/run_timed.py, which counts the CPU time of that process alone (no
@@ -122,12 +122,13 @@ if ((profile)); then
   exit 0
 fi
 
-# timed NAME DIR COMMAND...: runs COMMAND in DIR and appends "wall cpu sys"
-# to $work/NAME.times (cpu is user + sys of that process alone).
+# timed NAME OUT DIR COMMAND...: runs COMMAND in DIR with its output in OUT
+# and appends "wall cpu sys" to $work/NAME.times (cpu is user + sys of that
+# process alone).
 timed() {
-  local name=$1 dir=$2
-  shift 2
-  (cd "$dir" && python3 "$root/bench/run_timed.py" "$work/$name.out" "$work/$name.err" "$@") \
+  local name=$1 out=$2 dir=$3
+  shift 3
+  (cd "$dir" && python3 "$root/bench/run_timed.py" "$out" "$work/$name.err" "$@") \
     >>"$work/$name.times"
 }
 
@@ -162,13 +163,14 @@ for lines in $sizes; do
   compile_once
   luac5.4 -o /dev/null "$lua"
   for ((r = 1; r <= runs; r++)); do
-    timed cat "$run" cat "$macro"
-    timed dravomac "$run" ./dravomac BENCH
+    timed cat /dev/null "$run" cat "$macro"
+    timed dravomac "$work/dravomac.out" "$run" ./dravomac BENCH
     grep -q 'interpretieren ok' "$work/dravomac.out" || { echo "compile.sh: dravomac failed" >&2; exit 1; }
-    timed luac "$run" luac5.4 -o /dev/null "$lua"
+    timed luac /dev/null "$run" luac5.4 -o /dev/null "$lua"
   done
   declare -A peak_kib
   peak_kib[cat]=$(peak cat "$run" cat "$macro")
+  rm -f "$work/cat.out"
   peak_kib[dravomac]=$(peak dravomac "$run" ./dravomac BENCH)
   peak_kib[luac]=$(peak luac "$run" luac5.4 -o /dev/null "$lua")
   out_bytes=$(stat -c %s "$run/BENCH.M2E")

@@ -2,7 +2,7 @@
 
 #include <iconv.h>
 
-#include <cerrno>
+#include <array>
 #include <cstdint>
 
 #include "output/little_endian.h"
@@ -11,64 +11,55 @@ namespace dravo {
 
 namespace {
 
-// One conversion descriptor for the whole process: opening one per text would
-// cost more than converting it.
-class Cp1252Converter {
+// The code unit of each of the 256 bytes, asked of the system's converter
+// once for the whole process: every byte of Windows-1252 stands for exactly
+// one UTF-16 code unit, and a table is cheaper than a conversion per text.
+class Cp1252Table {
  public:
-  Cp1252Converter() : cd_(iconv_open("UTF-16LE", "WINDOWS-1252")) {}
-  ~Cp1252Converter() {
-    if (usable()) iconv_close(cd_);
+  Cp1252Table() {
+    const iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1252");
+    for (int byte = 0; byte < 256; ++byte) {
+      units_[static_cast<std::size_t>(byte)] = static_cast<char16_t>(byte);
+      if (cd != no_converter) units_[static_cast<std::size_t>(byte)] = converted(cd, byte);
+    }
+    if (cd != no_converter) iconv_close(cd);
   }
-  Cp1252Converter(const Cp1252Converter&) = delete;
-  Cp1252Converter& operator=(const Cp1252Converter&) = delete;
-
-  bool usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-  // Converts as many bytes of in as fit into out_bytes; on an unassigned byte
-  // it stops with that byte first in in. Returns the bytes written.
-  std::size_t convert(const char*& in, std::size_t& in_left, uint8_t* out_bytes,
-                      std::size_t out_size) {
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    char* in_ptr = const_cast<char*>(in);
-    char* out_ptr = reinterpret_cast<char*>(out_bytes);
-    std::size_t out_left = out_size;
-    iconv(cd_, &in_ptr, &in_left, &out_ptr, &out_left);
-    in = in_ptr;
-    return out_size - out_left;
-  }
+  char16_t operator[](unsigned char byte) const { return units_[byte]; }
 
  private:
-  iconv_t cd_;
+  static inline const iconv_t no_converter = reinterpret_cast<iconv_t>(-1);
+
+  // The byte's code unit, or its own value when the converter refuses it.
+  static char16_t converted(iconv_t cd, int byte) {
+    char in = static_cast<char>(byte);
+    char* in_ptr = &in;
+    std::size_t in_left = 1;
+    uint8_t out[4];
+    char* out_ptr = reinterpret_cast<char*>(out);
+    std::size_t out_left = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    const std::size_t result = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    if (result == static_cast<std::size_t>(-1) || sizeof out - out_left != 2) {
+      return static_cast<char16_t>(byte);
+    }
+    return get_le16(out);
+  }
+
+  std::array<char16_t, 256> units_{};
 };
 
-Cp1252Converter& converter() {
-  static Cp1252Converter instance;
-  return instance;
+const Cp1252Table& cp1252_table() {
+  static const Cp1252Table table;
+  return table;
 }
 
 }  // namespace
 
 std::size_t cp1252_to_utf16(std::string_view text, char16_t* out, std::size_t capacity) {
-  const std::size_t wanted = text.size() < capacity ? text.size() : capacity;
-  const char* in = text.data();
-  std::size_t in_left = wanted;
-  std::size_t stored = 0;
-  Cp1252Converter& conv = converter();
-  uint8_t chunk[256];
-  while (in_left > 0) {
-    if (conv.usable()) {
-      const std::size_t room = capacity - stored;
-      const std::size_t limit = room * 2 < sizeof chunk ? room * 2 : sizeof chunk;
-      const std::size_t written = conv.convert(in, in_left, chunk, limit);
-      for (std::size_t i = 0; i + 1 < written; i += 2) out[stored++] = get_le16(chunk + i);
-      if (written > 0) continue;
-    }
-    // Unassigned in Windows-1252 (or no converter): keep the byte's value.
-    out[stored++] = static_cast<unsigned char>(*in);
-    ++in;
-    --in_left;
-  }
-  return stored;
+  const std::size_t count = text.size() < capacity ? text.size() : capacity;
+  const Cp1252Table& table = cp1252_table();
+  for (std::size_t i = 0; i < count; ++i) out[i] = table[static_cast<unsigned char>(text[i])];
+  return count;
 }
 
 std::u16string cp1252_to_utf16(std::string_view text) {
