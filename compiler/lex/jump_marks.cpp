@@ -71,11 +71,21 @@ void JumpMarks::note_reference(std::size_t index, int32_t previous, int32_t pos)
   ++noted_count_;
 }
 
+// A mark with complete notes (a declared label) gets its address written
+// into the noted operands, newest first as its chain would give them.
 int32_t JumpMarks::mark_resolve(int32_t number) {
   const Slot* slot = slot_of(number);
   if (slot == nullptr) return 0;
   if (slot->address == 0) return slot->chain > 0 ? -1 : 0;
-  patch_chain(slot->chain, slot->address);
+  const auto index = static_cast<std::size_t>(slot - slots_.data());
+  if (notes_[index] != Notes::complete) {
+    patch_chain(slot->chain, slot->address);
+    return 0;
+  }
+  const std::vector<int32_t>& noted = noted_[index];
+  for (auto p = noted.rbegin(); p != noted.rend(); ++p) {
+    if (int64_t{*p} + 4 <= out_.Progcount()) out_.write_word_at(*p, slot->address);
+  }
   return 0;
 }
 
@@ -92,22 +102,11 @@ void JumpMarks::patch_chain(int32_t chain, int32_t address) {
   }
 }
 
-// A label with complete notes gets its address written into the noted
-// operands, newest first as its chain would give them.
 void JumpMarks::resolve_labels() {
   const int32_t base = symbols_.kind_base(kind::MARKE);
   const int32_t labels = symbols_.kind_count(kind::MARKE);
   for (int32_t i = 1; i <= labels; ++i) {
-    const Slot* slot = slot_of(base + i);
-    const auto index = static_cast<std::size_t>(slot != nullptr ? slot - slots_.data() : 0);
-    if (slot == nullptr || slot->address == 0 || notes_[index] != Notes::complete) {
-      if (mark_resolve(base + i) == -1) diag_.report_error(error_label_not_found);
-      continue;
-    }
-    const std::vector<int32_t>& noted = noted_[index];
-    for (auto p = noted.rbegin(); p != noted.rend(); ++p) {
-      if (int64_t{*p} + 4 <= out_.Progcount()) out_.write_word_at(*p, slot->address);
-    }
+    if (mark_resolve(base + i) == -1) diag_.report_error(error_label_not_found);
   }
 }
 

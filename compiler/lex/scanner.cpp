@@ -122,10 +122,10 @@ bool Scanner::next_line_ready() {
   return true;
 }
 
+// The tokens scan_token() does not take itself: words and line ends never
+// come here.
 int32_t Scanner::scan_at(unsigned char c) {
   if (is_digit(c)) return scan_number();
-  if (is_letter(c) || c == '_') return scan_word();
-  if (ends_line(c)) return end_of_line();
   const unsigned char next = at(pos_ + 1);  // the line's NUL at the latest
   switch (c) {
     case '/': return next == '/' ? end_of_line() : '/';
