@@ -1,0 +1,202 @@
+#include "replace_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <utility>
+
+namespace korv {
+
+namespace {
+
+std::string directory_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string base_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a chain of symbolic links ends at; the path itself when it is no
+// link or the chain cannot be followed (the open then says why).
+std::string resolve_links(const std::string& path) {
+  std::string current = path;
+  for (int depth = 0; depth < 40; ++depth) {
+    struct stat st;
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(current.c_str(), buffer, sizeof buffer - 1);
+    if (n <= 0) return current;
+    const std::string link(buffer, static_cast<std::size_t>(n));
+    current = link.front() == '/' ? link : directory_of(current) + "/" + link;
+  }
+  return current;
+}
+
+// Creates a new file ".NAME.XXXXXX" beside target with the permissions the
+// target has (a new file's when there is none). Returns its descriptor.
+int create_temporary(const std::string& target, std::string& name, mode_t mode) {
+  static thread_local std::minstd_rand random(std::random_device{}());
+  const std::string stem = directory_of(target) + "/." + base_of(target) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = stem + std::to_string(random() % 1000000);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      if (mode != 0) (void)::fchmod(fd, mode);
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+bool fail(FileError& error, const char* operation, const std::string& path, int code) {
+  error = FileError{operation, path, code};
+  return false;
+}
+
+bool copy_contents(int from, int to) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(from, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(to, buffer + done, static_cast<std::size_t>(n - done));
+      if (w < 0) {
+        if (errno == EINTR) continue;
+        return false;
+      }
+      done += w;
+    }
+  }
+}
+
+}  // namespace
+
+std::string FileError::describe() const {
+  return operation + " " + path + ": " + std::strerror(code);
+}
+
+ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
+    : stream_(std::exchange(other.stream_, nullptr)),
+      target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)) {}
+
+ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
+  if (this != &other) {
+    discard();
+    stream_ = std::exchange(other.stream_, nullptr);
+    target_ = std::move(other.target_);
+    temporary_ = std::move(other.temporary_);
+  }
+  return *this;
+}
+
+ReplacementFile::~ReplacementFile() { discard(); }
+
+bool ReplacementFile::open(const std::string& target, FileError& error) {
+  discard();
+  target_ = resolve_links(target);
+  struct stat st;
+  const bool exists = ::stat(target_.c_str(), &st) == 0;
+  int fd;
+  if (exists && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) return fail(error, "Schreiben", target, EISDIR);
+    fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return fail(error, "Öffnen", target, errno);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  } else {
+    fd = create_temporary(target_, temporary_, exists ? (st.st_mode & 07777) : 0);
+    if (fd < 0) {
+      temporary_.clear();
+      return fail(error, "Anlegen", directory_of(target_), errno);
+    }
+  }
+  stream_ = ::fdopen(fd, "wb");
+  if (stream_ == nullptr) {
+    const int code = errno;
+    ::close(fd);
+    discard();
+    return fail(error, "Öffnen", target, code);
+  }
+  return true;
+}
+
+bool ReplacementFile::commit(FileError& error, bool sync) {
+  if (stream_ == nullptr) return fail(error, "Schreiben", target_, EBADF);
+  errno = 0;
+  bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
+  int code = errno ? errno : EIO;
+  if (ok && sync && !temporary_.empty() && ::fsync(fileno(stream_)) != 0) {
+    ok = false;
+    code = errno;
+  }
+  const bool closed = std::fclose(stream_) == 0;
+  stream_ = nullptr;
+  if (ok && !closed) {
+    ok = false;
+    code = errno;
+  }
+  if (!ok) {
+    discard();
+    return fail(error, "Schreiben", target_, code);
+  }
+  if (temporary_.empty()) return true;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    code = errno;
+    discard();
+    return fail(error, "Umbenennen", target_, code);
+  }
+  temporary_.clear();
+  return true;
+}
+
+void ReplacementFile::discard() {
+  if (stream_ != nullptr) {
+    std::fclose(stream_);
+    stream_ = nullptr;
+  }
+  if (!temporary_.empty()) {
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+bool move_into_place(const std::string& from, const std::string& target, FileError& error) {
+  const std::string destination = resolve_links(target);
+  if (::rename(from.c_str(), destination.c_str()) == 0) return true;
+  if (errno != EXDEV) return fail(error, "Umbenennen", target, errno);
+
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return fail(error, "Lesen", from, errno);
+  ReplacementFile out;
+  if (!out.open(destination, error)) {
+    ::close(in);
+    return false;
+  }
+  std::fflush(out.stream());
+  const bool copied = copy_contents(in, fileno(out.stream()));
+  const int code = errno;
+  ::close(in);
+  if (!copied) return fail(error, "Kopieren", target, code);
+  if (!out.commit(error)) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
+}  // namespace korv
