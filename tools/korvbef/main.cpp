@@ -1,8 +1,8 @@
 // korvbef: makes definition files KORV2D.BEF from a readable list and shows
 // them as such a list again (the line format is described in bef_text.h).
 //
-//   korvbef build DEFS.txt OUT.BEF
-//   korvbef dump FILE.BEF
+//   korvbef build LIST OUTPUT
+//   korvbef dump FILE
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,15 +10,49 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bef_file.h"
+#include "command_line.h"
 #include "bef_text.h"
 
 namespace {
 
-constexpr const char* usage =
-    "usage: korvbef build DEFS.txt OUT.BEF   (write a definition file from a list)\n"
-    "       korvbef dump FILE.BEF            (print a definition file as a list)\n";
+constexpr const char* program = "korvbef";
+
+constexpr const char* short_usage =
+    "Usage: korvbef build LIST OUTPUT\n"
+    "  or:  korvbef dump FILE\n";
+
+constexpr const char* help_text =
+    "Usage: korvbef build LIST OUTPUT\n"
+    "  or:  korvbef dump FILE\n"
+    "Make a KORV2D definition file (KORV2D.BEF) from a readable list of menus\n"
+    "and system parameters, or print a definition file as such a list.\n"
+    "\n"
+    "Commands:\n"
+    "  build LIST OUTPUT   write the definition file OUTPUT from the list LIST;\n"
+    "                      an existing OUTPUT is replaced only when the new one\n"
+    "                      is complete\n"
+    "  dump FILE           print the definition file FILE as a list on\n"
+    "                      standard output\n"
+    "\n"
+    "Options:\n"
+    "      --help          display this help and exit\n"
+    "      --version       output version information and exit\n"
+    "\n"
+    "List format (one record a line, '#' starts a comment):\n"
+    "  version 1400              the file's version (1400 when left out)\n"
+    "  menu 3000 ZEICHNEN        a menu's number and name\n"
+    "  menu 4000 BEMASSUNG mbe   a menu that makes a macro an .MBE\n"
+    "  param 12 LAYER 1          a system parameter's code, name and type\n"
+    "Names have 1 to 12 characters; \\xHH writes any byte, \\\\ a backslash.\n"
+    "\n"
+    "Exit status:\n"
+    "  0   success\n"
+    "  1   a file could not be read or written, or the list or the definition\n"
+    "      file is malformed\n"
+    "  2   the command line is wrong\n";
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "korvbef: %s\n", message.c_str());
@@ -68,9 +102,21 @@ int dump(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string command = argc > 1 ? argv[1] : "";
-  if (command == "build" && argc == 4) return build(argv[2], argv[3]);
-  if (command == "dump" && argc == 3) return dump(argv[2]);
-  std::fputs(usage, stderr);
-  return 1;
+  const korvtools::CommandLine line = korvtools::read_command_line(argc, argv);
+  if (!line.error.empty()) return korvtools::usage_error(program, line.error, short_usage);
+  if (line.help) return korvtools::print_help(help_text);
+  if (line.version) return korvtools::print_version(program);
+  const std::vector<std::string>& operands = line.operands;
+  if (operands.empty()) return korvtools::usage_error(program, "missing command", short_usage);
+  const std::string& command = operands[0];
+  if (command == "build" && operands.size() == 3) return build(operands[1].c_str(), operands[2].c_str());
+  if (command == "dump" && operands.size() == 2) return dump(operands[1].c_str());
+  if (command != "build" && command != "dump") {
+    return korvtools::usage_error(program, "unknown command '" + command + "'", short_usage);
+  }
+  const std::size_t wanted = command == "build" ? 3 : 2;
+  return korvtools::usage_error(program,
+                                (operands.size() < wanted ? "missing operand after '" : "extra operand '") +
+                                    (operands.size() < wanted ? operands.back() : operands[wanted]) + "'",
+                                short_usage);
 }
