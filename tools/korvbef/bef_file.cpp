@@ -20,8 +20,6 @@ namespace korvbef {
 
 namespace {
 
-constexpr std::size_t record_bytes = 20;
-
 void append_record(std::string& out, int32_t first, const Name& name, int32_t last) {
   uint8_t record[record_bytes] = {};
   dravo::put_le32(record, first);

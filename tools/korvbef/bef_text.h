@@ -24,6 +24,10 @@
 
 namespace korvbef {
 
+// Far more than a list of every menu and parameter the tables hold, with
+// comments, takes; a longer input is no list.
+inline constexpr std::size_t max_text_bytes = std::size_t{1} << 20;
+
 struct TextError {
   std::size_t line = 0;
   std::string message;

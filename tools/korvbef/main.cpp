@@ -6,15 +6,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "bef_file.h"
-#include "command_line.h"
 #include "bef_text.h"
+#include "command_line.h"
+#include "input_file.h"
+#include "replace_file.h"
 
 namespace {
 
@@ -59,41 +59,33 @@ int fail(const std::string& message) {
   return 1;
 }
 
-std::optional<std::string> read_file(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
-}
-
-bool write_file(const char* path, const std::string& bytes) {
-  std::FILE* out = std::fopen(path, "wb");
-  if (!out) return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  return (std::fclose(out) == 0) && written;
-}
-
-int build(const char* list_path, const char* out_path) {
-  const std::optional<std::string> text = read_file(list_path);
-  if (!text) return fail(std::string(list_path) + ": " + std::strerror(errno));
+int build(const std::string& list_path, const std::string& out_path) {
+  if (korvtools::is_same_file(list_path, out_path)) {
+    return fail(out_path + ": is the same file as the list " + list_path);
+  }
+  std::string reason;
+  const std::optional<std::string> text =
+      korvtools::read_input_file(list_path, korvbef::max_text_bytes, reason);
+  if (!text) return fail(list_path + ": " + reason);
   korvbef::TextError error;
   const std::optional<korvbef::Definitions> defs = korvbef::parse_definitions_text(*text, error);
-  if (!defs) return fail(std::string(list_path) + ":" + std::to_string(error.line) + ": " + error.message);
-  if (!write_file(out_path, korvbef::encode_definitions(*defs))) {
-    const int saved = errno;
-    std::remove(out_path);
-    return fail(std::string(out_path) + ": " + std::strerror(saved));
-  }
+  if (!defs) return fail(list_path + ":" + std::to_string(error.line) + ": " + error.message);
+  const std::string bytes = korvbef::encode_definitions(*defs);
+  korv::FileError file_error;
+  korv::ReplacementFile out;
+  if (!out.open(out_path, file_error)) return fail(file_error.describe());
+  std::fwrite(bytes.data(), 1, bytes.size(), out.stream());
+  if (!out.commit(file_error)) return fail(file_error.describe());
   return 0;
 }
 
-int dump(const char* path) {
-  const std::optional<std::string> bytes = read_file(path);
-  if (!bytes) return fail(std::string(path) + ": " + std::strerror(errno));
+int dump(const std::string& path) {
+  std::string reason;
+  const std::optional<std::string> bytes = korvtools::read_input_file(path, korvbef::max_file_bytes, reason);
+  if (!bytes) return fail(path + ": " + reason);
   std::string error;
   const std::optional<korvbef::Definitions> defs = korvbef::decode_definitions(*bytes, error);
-  if (!defs) return fail(std::string(path) + ": " + error);
+  if (!defs) return fail(path + ": " + error);
   const std::string text = korvbef::format_definitions_text(*defs);
   std::fwrite(text.data(), 1, text.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : fail(std::string("standard output: ") + std::strerror(errno));
@@ -109,8 +101,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string>& operands = line.operands;
   if (operands.empty()) return korvtools::usage_error(program, "missing command", short_usage);
   const std::string& command = operands[0];
-  if (command == "build" && operands.size() == 3) return build(operands[1].c_str(), operands[2].c_str());
-  if (command == "dump" && operands.size() == 2) return dump(operands[1].c_str());
+  if (command == "build" && operands.size() == 3) return build(operands[1], operands[2]);
+  if (command == "dump" && operands.size() == 2) return dump(operands[1]);
   if (command != "build" && command != "dump") {
     return korvtools::usage_error(program, "unknown command '" + command + "'", short_usage);
   }

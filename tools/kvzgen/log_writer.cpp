@@ -1,7 +1,6 @@
 #include "log_writer.h"
 
 #include <cerrno>
-#include <limits>
 
 namespace kvzgen {
 namespace {
@@ -10,26 +9,31 @@ constexpr std::size_t kBlockBytes = 1 << 20;
 
 }  // namespace
 
-LogWriter::LogWriter(const std::string& path) : file_(path, "wb") {
-  if (IsOpen()) korvzeit::WriteTimeLogHeader(file_, 0);
+LogWriter::LogWriter(std::FILE* out, int32_t periods) : out_(out) {
+  korvzeit::WriteTimeLogHeader(pending_, periods + 1);  // the header counts itself
 }
 
-void LogWriter::Add(const korvzeit::TimeLogRecord& record) {
-  if (periods_ == std::numeric_limits<int32_t>::max() - 1) file_.Fail(EOVERFLOW, 0);
+bool LogWriter::Add(const korvzeit::TimeLogRecord& record) {
   korvzeit::WriteTimeLogRecord(pending_, record);
-  ++periods_;
-  if (pending_.bytes().size() >= kBlockBytes) WritePending();
+  return pending_.bytes().size() < kBlockBytes || WritePending();
 }
 
-void LogWriter::Finish() {
-  WritePending();
-  file_.Seek(4);
-  file_.WriteInt32(periods_ + 1);  // the header counts itself
+bool LogWriter::Finish() {
+  if (!WritePending()) return false;
+  if (std::fflush(out_) == 0) return true;
+  lastError_ = errno;
+  return false;
 }
 
-void LogWriter::WritePending() {
-  file_.Write(pending_.bytes().data(), pending_.bytes().size());
+bool LogWriter::WritePending() {
+  const std::string& bytes = pending_.bytes();
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size()) {
+    lastError_ = errno ? errno : EIO;
+    return false;
+  }
   pending_.Clear();
+  return true;
 }
 
 }  // namespace kvzgen

@@ -4,18 +4,21 @@
 //
 //   kvzgen LIST OUTPUT
 //   kvzgen --generate N OUTPUT
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "command_line.h"
 #include "generated_periods.h"
+#include "input_file.h"
 #include "log_writer.h"
 #include "period_list.h"
+#include "replace_file.h"
 
 namespace {
 
@@ -57,51 +60,54 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-int FailWrite(const std::string& path, int code) {
-  return Fail("cannot write " + path + ": " + std::strerror(code));
-}
-
-template <typename AddPeriods>
-int WriteLog(const std::string& outPath, AddPeriods addPeriods) {
-  kvzgen::LogWriter writer(outPath);
-  if (!writer.IsOpen()) return FailWrite(outPath, writer.lastError());
-  try {
-    if (!addPeriods(writer)) return 1;
-    writer.Finish();
-  } catch (const korvzeit::BinFileBase::Error& error) {
-    return FailWrite(outPath, error.code);
+// Writes a log of `periods` work periods, each made by record(i), over outPath.
+template <typename RecordAt>
+int WriteLog(const std::string& outPath, int32_t periods, RecordAt record) {
+  korv::FileError error;
+  korv::ReplacementFile out;
+  if (!out.open(outPath, error)) return Fail(error.describe());
+  kvzgen::LogWriter writer(out.stream(), periods);
+  bool written = true;
+  for (int32_t i = 0; written && i < periods; ++i) written = writer.Add(record(i));
+  if (!written || !writer.Finish()) {
+    out.discard();
+    return Fail(korv::FileError{"Schreiben", out.target(), writer.lastError()}.describe());
   }
-  return 0;
+  return out.commit(error) ? 0 : Fail(error.describe());
 }
 
 int FromList(const std::string& listPath, const std::string& outPath) {
-  std::ifstream list(listPath, std::ios::binary);
-  if (!list) return Fail("cannot read " + listPath + ": " + std::strerror(errno));
-  return WriteLog(outPath, [&](kvzgen::LogWriter& writer) {
-    std::string line;
-    for (int lineNumber = 1; std::getline(list, line); ++lineNumber) {
-      kvzgen::WorkPeriod period;
-      bool isPeriod = false;
-      std::string error;
-      if (!kvzgen::ParsePeriodLine(line, period, isPeriod, error)) {
-        Fail(listPath + ":" + std::to_string(lineNumber) + ": " + error);
-        return false;
-      }
-      if (isPeriod) writer.Add(kvzgen::ToRecord(period));
-    }
-    return true;
-  });
+  if (korvtools::is_same_file(listPath, outPath)) {
+    return Fail(outPath + ": is the same file as the list " + listPath);
+  }
+  std::string reason;
+  const int fd = korvtools::open_input_file(listPath, reason);
+  if (fd < 0) return Fail("cannot read " + listPath + ": " + reason);
+  std::FILE* list = ::fdopen(fd, "rb");
+  if (list == nullptr) {
+    ::close(fd);
+    return Fail("cannot read " + listPath + ": " + std::strerror(errno));
+  }
+  std::vector<kvzgen::WorkPeriod> periods;
+  kvzgen::ListError error;
+  const bool read = kvzgen::ReadPeriodList(list, kvzgen::kMaxPeriods, periods, error);
+  std::fclose(list);
+  if (!read && error.line == 0) return Fail("cannot read " + listPath + ": " + error.message);
+  if (!read) return Fail(listPath + ":" + std::to_string(error.line) + ": " + error.message);
+  return WriteLog(outPath, static_cast<int32_t>(periods.size()),
+                  [&](int32_t i) { return kvzgen::ToRecord(periods[static_cast<std::size_t>(i)]); });
 }
 
-int Generated(const char* countText, const std::string& outPath) {
-  uint32_t count = 0;
-  const char* end = countText + std::strlen(countText);
-  auto [stop, ec] = std::from_chars(countText, end, count);
-  if (ec != std::errc() || stop != end) return Fail(std::string("bad count: ") + countText);
-  return WriteLog(outPath, [&](kvzgen::LogWriter& writer) {
-    for (uint32_t i = 0; i < count; ++i) writer.Add(kvzgen::ToRecord(kvzgen::GeneratedPeriod(i)));
-    return true;
-  });
+int Generated(const std::string& countText, const std::string& outPath) {
+  uint64_t count = 0;
+  const char* end = countText.data() + countText.size();
+  auto [stop, ec] = std::from_chars(countText.data(), end, count);
+  if (ec != std::errc() || stop != end) return Fail("bad count: " + countText);
+  if (count > static_cast<uint64_t>(kvzgen::kMaxPeriods)) {
+    return Fail("a log holds at most " + std::to_string(kvzgen::kMaxPeriods) + " work periods");
+  }
+  return WriteLog(outPath, static_cast<int32_t>(count),
+                  [](int32_t i) { return kvzgen::ToRecord(kvzgen::GeneratedPeriod(static_cast<uint64_t>(i))); });
 }
 
 }  // namespace
@@ -121,6 +127,6 @@ int main(int argc, char** argv) {
   if (operands.size() > wanted) {
     return korvtools::usage_error(kProgram, "extra operand '" + operands[wanted] + "'", kShortUsage);
   }
-  if (generate != line.values.end()) return Generated(generate->second.c_str(), operands[0]);
+  if (generate != line.values.end()) return Generated(generate->second, operands[0]);
   return FromList(operands[0], operands[1]);
 }

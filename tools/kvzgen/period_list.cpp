@@ -1,6 +1,9 @@
 #include "period_list.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace kvzgen {
@@ -98,6 +101,33 @@ bool ParsePeriodLine(std::string_view line, WorkPeriod& p, bool& isPeriod, std::
     p.durationSeconds = seconds;
   }
   return true;
+}
+
+bool ReadPeriodList(std::FILE* list, std::size_t maxPeriods, std::vector<WorkPeriod>& periods,
+                    ListError& error) {
+  char* buffer = nullptr;
+  std::size_t capacity = 0;
+  error = ListError{};
+  bool ok = true;
+  errno = 0;
+  for (ssize_t length; ok && (length = ::getline(&buffer, &capacity, list)) >= 0;) {
+    ++error.line;
+    std::string_view line(buffer, static_cast<std::size_t>(length));
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    WorkPeriod period;
+    bool isPeriod = false;
+    ok = ParsePeriodLine(line, period, isPeriod, error.message);
+    if (ok && isPeriod && periods.size() == maxPeriods) {
+      ok = Refuse(error.message, "more than " + std::to_string(maxPeriods) + " work periods, the most a log holds");
+    }
+    if (ok && isPeriod) periods.push_back(period);
+  }
+  if (ok && std::ferror(list)) {
+    error = ListError{0, std::strerror(errno ? errno : EIO)};
+    ok = false;
+  }
+  std::free(buffer);
+  return ok;
 }
 
 }  // namespace kvzgen

@@ -13,8 +13,11 @@
 // Blank lines and lines starting with '#' are ignored.
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "work_period.h"
 
@@ -23,5 +26,15 @@ namespace kvzgen {
 // Reads one line; false with a message in error when it is malformed.
 // A blank or comment line reads as true with `isPeriod` false.
 bool ParsePeriodLine(std::string_view line, WorkPeriod& period, bool& isPeriod, std::string& error);
+
+struct ListError {
+  std::size_t line = 0;  // 0: the list could not be read
+  std::string message;
+};
+
+// Reads the whole list into periods; false at the first malformed line, at
+// the period after the first maxPeriods, or when the list cannot be read.
+bool ReadPeriodList(std::FILE* list, std::size_t maxPeriods, std::vector<WorkPeriod>& periods,
+                    ListError& error);
 
 }  // namespace kvzgen

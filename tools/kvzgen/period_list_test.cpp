@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-
+#include <cstdio>
+#include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "generated_periods.h"
+#include "log_writer.h"
 #include "work_period.h"
 
 namespace kvzgen {
@@ -34,6 +38,8 @@ TEST(PeriodListTest, PeriodsBecomeRecords) {
       {"2024-12-31\t22:00 01:30 morvak\r", "Dez", "Die", {22, 0, 0}, {1, 30, 0}, 3, 12600},
       {"2000-02-29 09:00 10:00 drelox -1", "Feb", "Die", {9, 0, 0}, {10, 0, 0}, 2, -1},
       {"1999-10-03 07:00:59 07:01 17 0", "Okt", "Son", {7, 0, 59}, {7, 1, 0}, 17, 0},
+      // An end equal to the start is no time, not a whole day.
+      {"2024-03-04 08:05 08:05:00 drelox", "M\xE4r", "Mon", {8, 5, 0}, {8, 5, 0}, 2, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -79,6 +85,45 @@ TEST(PeriodListTest, MalformedLinesSayWhatIsWrong) {
     EXPECT_FALSE(ParsePeriodLine(c.line, p, isPeriod, error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+// The list as a file: every period in order, the first bad line by its
+// number, and no more periods than asked for.
+TEST(PeriodListTest, ReadsAWholeListOrNamesTheLineThatStopsIt) {
+  const struct {
+    const char* text;
+    std::size_t periods;  // read when the list is good
+    std::size_t line;     // the line that stops it, else 0
+    const char* error;
+  } cases[] = {
+      {"# two periods\n2024-03-04 08:05 12:30 drelox\n\n2024-03-05 22:00 01:30 morvak", 2, 0, ""},
+      {"2024-03-04 08:05 12:30 drelox\n2024-02-30 08:05 12:30 drelox\n", 0, 2, "bad date (YYYY-MM-DD)"},
+      {"2024-03-04 08:05 12:30 drelox\n# c\n2024-03-04 08:05 12:30 drelox\n2024-03-04 08:05 12:30 drelox\n", 0,
+       4, "more than 2 work periods, the most a log holds"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::FILE* list = ::fmemopen(const_cast<char*>(c.text), std::strlen(c.text), "r");
+    ASSERT_NE(list, nullptr);
+    std::vector<WorkPeriod> periods;
+    ListError error;
+    EXPECT_EQ(ReadPeriodList(list, 2, periods, error), c.line == 0);
+    std::fclose(list);
+    if (c.line == 0) {
+      EXPECT_EQ(periods.size(), c.periods);
+    } else {
+      EXPECT_EQ(error.line, c.line);
+    }
+    EXPECT_EQ(error.message, c.error);
+  }
+}
+
+// The readers address records by 32-bit offsets: the fullest log's last
+// record ends within them, one more would not.
+TEST(PeriodListTest, TheFullestLogStaysWithinThirtyTwoBitOffsets) {
+  const int64_t recordEnd = (int64_t{kMaxPeriods} + 1) * korvzeit::kTimeLogRecordSize;
+  EXPECT_LE(recordEnd, std::numeric_limits<int32_t>::max());
+  EXPECT_GT(recordEnd + korvzeit::kTimeLogRecordSize, std::numeric_limits<int32_t>::max());
 }
 
 TEST(PeriodListTest, GeneratedPeriodsAreValidAndRepeatable) {

@@ -3,6 +3,7 @@
 // status 2, and never a file made or touched.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct CommandLineCase {
   Answer answer;
   const char* message = "";  // the first line of a usage error
 };
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.name; }
 
 std::string program_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 

@@ -45,6 +45,24 @@ std::vector<std::string> ScratchDir::entries() const {
   return names;
 }
 
+std::map<std::string, std::string> ScratchDir::snapshot() const {
+  std::map<std::string, std::string> contents;
+  for (const std::string& name : entries()) {
+    const fs::path path = file(name);
+    const fs::file_status status = fs::symlink_status(path);
+    if (fs::is_symlink(status)) {
+      contents[name] = "-> " + fs::read_symlink(path).string();
+    } else if (fs::is_directory(status)) {
+      contents[name] = "(folder)";
+    } else if (fs::is_regular_file(status)) {
+      contents[name] = read(name);
+    } else {
+      contents[name] = "(device)";
+    }
+  }
+  return contents;
+}
+
 namespace {
 
 // Reads both pipes until the program has closed them.

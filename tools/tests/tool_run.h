@@ -2,6 +2,7 @@
 // and collects what the user sees: the exit status and both streams.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class ScratchDir {
   std::string read(const std::string& name) const;
   // The names in the directory, sorted, without "." and "..".
   std::vector<std::string> entries() const;
+  // Every entry with what it is: a file's bytes, a link's target, "(folder)"
+  // or "(device)"; equal snapshots mean nothing was made, changed or removed.
+  std::map<std::string, std::string> snapshot() const;
 
  private:
   std::string path_;
