@@ -22,7 +22,7 @@
 #include "output/block_writer.h"
 #include "output/compiled_format.h"
 #include "output/decimal_fields.h"
-#include "output/little_endian.h"
+#include "base/little_endian.h"
 #include "output/opcodes.h"
 
 namespace dravo {
