@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/definition_file.h"
-#include "driver/diagnostics.h"
-#include "driver/run_end.h"
+#include "base/definition_file.h"
+#include "base/diagnostics.h"
+#include "base/run_end.h"
 #include "scratch_dir.h"
 
 namespace {

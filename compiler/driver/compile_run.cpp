@@ -10,16 +10,16 @@
 #include <memory>
 #include <string>
 
-#include "driver/compilation.h"
-#include "driver/definition_file.h"
-#include "driver/diagnostics.h"
+#include "parse/compilation.h"
+#include "base/definition_file.h"
+#include "base/diagnostics.h"
 #include "driver/directory_lock.h"
-#include "driver/run_end.h"
+#include "base/run_end.h"
 #include "driver/run_names.h"
 #include "driver/source_preparation.h"
 #include "output/compiled_format.h"
 #include "output/listing.h"
-#include "output/little_endian.h"
+#include "base/little_endian.h"
 #include "parse/parse.h"
 
 namespace dravo {

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "driver/run_end.h"
+#include "base/run_end.h"
 
 namespace dravo {
 namespace {

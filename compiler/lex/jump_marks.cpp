@@ -1,6 +1,6 @@
 #include "lex/jump_marks.h"
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "lex/symbol_table.h"
 #include "output/code_writer.h"
 

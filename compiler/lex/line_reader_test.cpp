@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lex/test_streams.h"
+#include "base/test_streams.h"
 
 namespace dravo {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/definition_file.h"
-#include "driver/diagnostics.h"
+#include "base/definition_file.h"
+#include "base/diagnostics.h"
 #include "lex/line_reader.h"
 #include "lex/real_literal.h"
 #include "lex/symbol_table.h"

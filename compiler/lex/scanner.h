@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "lex/line_reader.h"
 #include "lex/name_index.h"
 #include "lex/tokens.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/definition_file.h"
+#include "base/definition_file.h"
 #include "lex/keywords.h"
 #include "lex/tables_fixture.h"
 #include "lex/tokens.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "driver/run_end.h"
-#include "lex/test_streams.h"
+#include "base/run_end.h"
+#include "base/test_streams.h"
 
 namespace dravo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "lex/jump_marks.h"
 #include "output/code_writer.h"
 #include "output/opcodes.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "lex/jump_marks.h"
 #include "lex/symbol_table.h"
-#include "lex/test_streams.h"
+#include "base/test_streams.h"
 #include "output/code_writer.h"
 
 namespace dravo::testing {

@@ -21,10 +21,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "output/codepage.h"
 #include "output/compiled_format.h"
-#include "output/little_endian.h"
+#include "base/little_endian.h"
 
 namespace dravo {
 

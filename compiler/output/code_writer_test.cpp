@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "driver/diagnostics.h"
-#include "driver/run_end.h"
+#include "base/diagnostics.h"
+#include "base/run_end.h"
 #include "output/compiled_format.h"
 #include "output/opcodes.h"
 #include "output/output_test_support.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "output/little_endian.h"
+#include "base/little_endian.h"
 
 namespace dravo {
 

@@ -22,7 +22,7 @@
 #include "output/block_writer.h"
 #include "output/compiled_format.h"
 #include "output/decimal_fields.h"
-#include "output/little_endian.h"
+#include "base/little_endian.h"
 #include "output/opcodes.h"
 
 namespace dravo {
@@ -35,12 +35,15 @@ class CompiledReader {
  public:
   static constexpr std::size_t block_bytes = 64 * 1024;
 
-  explicit CompiledReader(std::FILE* file) : file_(file), block_(new uint8_t[block_bytes]) {}
+  explicit CompiledReader(CompiledSource& source)
+      : source_(source), block_(new uint8_t[block_bytes]) {}
 
   // The next size bytes (at most a text chunk), or nullptr when the file ends
-  // before: then all that was left counts as read.
+  // before: then all that was left counts as read, and failed_at() is the
+  // offset of the field asked for.
   const uint8_t* take(std::size_t size) {
     if (end_ - pos_ < size && !refill(size)) {
+      failed_at_ = offset_;
       offset_ += static_cast<int64_t>(end_ - pos_);
       pos_ = end_;
       return nullptr;
@@ -64,6 +67,7 @@ class CompiledReader {
   }
 
   int64_t offset() const { return offset_; }
+  int64_t failed_at() const { return failed_at_; }
 
  private:
   // Moves what is left to the front and reads behind it until size bytes
@@ -74,18 +78,19 @@ class CompiledReader {
     pos_ = 0;
     end_ = left;
     while (end_ < size) {
-      const std::size_t got = std::fread(block_.get() + end_, 1, block_bytes - end_, file_);
+      const std::size_t got = source_.read(block_.get() + end_, block_bytes - end_);
       if (got == 0) return false;
       end_ += got;
     }
     return true;
   }
 
-  std::FILE* file_;
+  CompiledSource& source_;
   std::unique_ptr<uint8_t[]> block_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
   int64_t offset_ = 0;
+  int64_t failed_at_ = -1;
 };
 
 // A text operand as 8-bit characters: the first max_text_units code units
@@ -230,7 +235,8 @@ bool list_header(CompiledReader& in, ListingLine& line) {
 //   varnr, double  "%-12s %6ld %6ld, %f " (note the closing blank)
 //   varnr, text    "%-12s %6ld %6ld %6ld %s" with the text as 8-bit characters
 // The line is begun only once its values are read.
-bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int64_t address) {
+bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int64_t address,
+                      ListingEnd& end) {
   const OperandLayout layout = operand_layout(opcode);
   int32_t v[9];
   switch (layout) {
@@ -243,7 +249,11 @@ bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int
     }
     case OperandLayout::varnr_text: {
       ListedText text;
-      if (!in.read_longs(v, 2) || !read_text(in, v[1], text)) return false;
+      if (!in.read_longs(v, 2)) return false;
+      if ((v[1] < 0 || v[1] > max_text_units) && end.odd_text_length_at < 0) {
+        end.odd_text_length_at = in.offset() - 4;
+      }
+      if (!read_text(in, v[1], text)) return false;
       line.head(opcode).numbers(v, 2).text(' ');
       line.text(text.chars, text.length).end();
       return true;
@@ -262,28 +272,46 @@ bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int
   }
 }
 
-void list_all(CompiledReader& in, ListingLine& line) {
-  if (!list_header(in, line)) return;
+// True once MAKEND is listed, false when the file ends before.
+bool list_all(CompiledReader& in, ListingLine& line, ListingEnd& end) {
+  if (!list_header(in, line)) return false;
   for (;;) {
     const int64_t address = in.offset();
     int32_t opcode = 0;
-    if (!in.read_longs(&opcode, 1)) return;
-    if (!list_instruction(in, line, opcode, address)) return;
-    if (opcode == op::MAKEND) return;
+    if (!in.read_longs(&opcode, 1)) return false;
+    if (!list_instruction(in, line, opcode, address, end)) return false;
+    if (opcode == op::MAKEND) return true;
   }
 }
 
 }  // namespace
 
-// The compiled file is left where the listing stopped reading.
-void write_listing(std::FILE* compiled, std::FILE* listing) {
-  std::rewind(compiled);
+std::size_t CompiledBytesSource::read(uint8_t* into, std::size_t size) {
+  const std::size_t now = size < left_ ? size : left_;
+  if (now > 0) std::memcpy(into, bytes_, now);
+  bytes_ += now;
+  left_ -= now;
+  return now;
+}
+
+ListingEnd write_listing(CompiledSource& compiled, std::FILE* listing) {
   CompiledReader in(compiled);
   BlockWriter out(listing);
   ListingLine line(out);
-  list_all(in, line);
+  ListingEnd end;
+  end.complete = list_all(in, line, end);
   out.flush();
-  std::fseek(compiled, static_cast<long>(in.offset()), SEEK_SET);
+  end.end = in.offset();
+  end.failed_at = end.complete ? -1 : in.failed_at();
+  return end;
+}
+
+// The compiled file is left where the listing stopped reading.
+void write_listing(std::FILE* compiled, std::FILE* listing) {
+  std::rewind(compiled);
+  CompiledFileSource source(compiled);
+  const ListingEnd end = write_listing(source, listing);
+  std::fseek(compiled, static_cast<long>(end.end), SEEK_SET);
 }
 
 }  // namespace dravo

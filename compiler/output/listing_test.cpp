@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 #include "output/code_writer.h"
 #include "output/opcodes.h"
 #include "output/output_test_support.h"

@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "lex/test_streams.h"
-#include "output/little_endian.h"
+#include "base/test_streams.h"
+#include "base/little_endian.h"
 
 namespace dravo::test {
 

@@ -1,7 +1,7 @@
 // Assignments to variables, point components and system parameters. Most
 // give their temporaries back at the end; where one does not, the next
 // statement starts with them still allocated.
-#include "driver/compilation.h"
+#include "parse/compilation.h"
 #include "output/opcodes.h"
 #include "parse/code_gen.h"
 #include "parse/error_numbers.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "driver/compilation.h"
+#include "parse/compilation.h"
 #include "output/opcodes.h"
 #include "parse/code_gen.h"
 #include "parse/error_numbers.h"

@@ -7,7 +7,7 @@
 //   IF (c) THEN b1 ELSE b2 ENDIF   [c] JMP1 c,L1  [b1] JMPU L2  L1: [b2]  L2:
 //   WHILE (c) b ENDWHILE           L0: [c] JMP1 c,L1  [b]  JMPU L0  L1:
 //   REPEAT b UNTIL (c)             L0: [b] [c] JMP0 c,L1  JMPU L0  L1:
-#include "driver/compilation.h"
+#include "parse/compilation.h"
 #include "output/opcodes.h"
 #include "parse/code_gen.h"
 #include "parse/error_numbers.h"

@@ -2,7 +2,7 @@
 // the checked variables of expressions.
 #include "parse/code_gen.h"
 
-#include "driver/compilation.h"
+#include "parse/compilation.h"
 #include "output/opcodes.h"
 #include "parse/error_numbers.h"
 

@@ -4,7 +4,7 @@
 // ever is.
 #include <cstdio>
 
-#include "driver/compilation.h"
+#include "parse/compilation.h"
 #include "output/opcodes.h"
 #include "parse/code_gen.h"
 #include "parse/error_numbers.h"

@@ -2,7 +2,7 @@
 // TEXT lines and layer lines.
 #include "parse/code_gen.h"
 
-#include "driver/compilation.h"
+#include "parse/compilation.h"
 #include "lex/keywords.h"
 #include "lex/tokens.h"
 #include "output/opcodes.h"

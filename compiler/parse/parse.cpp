@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/compilation.h"
+#include "parse/compilation.h"
 #include "parse/code_gen.h"
 #include "parse/parser_context.h"
 

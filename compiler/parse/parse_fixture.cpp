@@ -8,11 +8,11 @@
 #include <set>
 #include <unistd.h>
 
-#include "driver/compilation.h"
-#include "driver/run_end.h"
-#include "lex/test_streams.h"
+#include "parse/compilation.h"
+#include "base/run_end.h"
+#include "base/test_streams.h"
 #include "output/listing.h"
-#include "output/little_endian.h"
+#include "base/little_endian.h"
 #include "output/output_test_support.h"
 #include "output/opcodes.h"
 #include "parse/parse.h"

@@ -1,6 +1,6 @@
 // String operands and the functions of strings. A string expression always
 // ends up in a STRING variable or a STRING temporary.
-#include "driver/compilation.h"
+#include "parse/compilation.h"
 #include "output/opcodes.h"
 #include "parse/code_gen.h"
 #include "parse/error_numbers.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "driver/compilation.h"
+#include "parse/compilation.h"
 #include "lex/tokens.h"
 #include "parse/code_gen.h"
 #include "parse/parser_context.h"

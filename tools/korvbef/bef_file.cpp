@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "output/little_endian.h"
+#include "base/little_endian.h"
 
 namespace korvbef {
 

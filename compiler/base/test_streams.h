@@ -1,4 +1,4 @@
-// Streams for the tests of this folder: a file that holds given bytes, a
+// Streams for the tests of every layer: a file that holds given bytes, a
 // stream that collects what is printed to it, and a compiled file read back.
 #pragma once
 

@@ -1,9 +1,9 @@
-#include "driver/diagnostics.h"
+#include "base/diagnostics.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "driver/run_end.h"
+#include "base/run_end.h"
 
 namespace dravo {
 

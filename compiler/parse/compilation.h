@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "driver/definition_file.h"
-#include "driver/diagnostics.h"
+#include "base/definition_file.h"
+#include "base/diagnostics.h"
 #include "lex/jump_marks.h"
 #include "lex/scanner.h"
 #include "lex/symbol_table.h"

@@ -1,4 +1,4 @@
-#include "driver/definition_file.h"
+#include "base/definition_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,10 +10,10 @@
 #include <string>
 
 #include "bef_file.h"
-#include "driver/diagnostics.h"
-#include "driver/run_end.h"
-#include "lex/test_streams.h"
-#include "output/little_endian.h"
+#include "base/diagnostics.h"
+#include "base/run_end.h"
+#include "base/test_streams.h"
+#include "base/little_endian.h"
 
 namespace dravo {
 namespace {

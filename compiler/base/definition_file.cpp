@@ -16,15 +16,15 @@
 // parameters, or negative), or that ends before its counts are read, is
 // refused like one of a wrong version: nothing is read past a table, and no
 // table holds a value that the file did not give.
-#include "driver/definition_file.h"
+#include "base/definition_file.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "driver/diagnostics.h"
-#include "output/little_endian.h"
+#include "base/diagnostics.h"
+#include "base/little_endian.h"
 
 namespace dravo {
 

@@ -1,0 +1,138 @@
+// The header is shown field by field from the bytes; the listing is the
+// compiler's own (output/listing.h), read from a copy of the bytes in which
+// the Dlgpointer fields are 0 again: KORV2D.INT is written before the dialog
+// block is appended and its fields set, so that is what it shows.
+#include "compiled_dump.h"
+
+#include <cinttypes>
+#include <cstring>
+#include <optional>
+
+#include "base/little_endian.h"
+#include "output/compiled_format.h"
+#include "output/listing.h"
+
+namespace m2edump {
+
+namespace {
+
+using dravo::get_le32;
+
+// Where and why decoding stopped.
+struct Problem {
+  int64_t offset;
+  std::string text;
+};
+
+std::string number(int64_t value) { return std::to_string(value); }
+
+// The header fields, each long at its offset.
+struct Header {
+  bool mbe;
+  int32_t version, bildpointer, dialog_offset, dialog_size, kennung1, kennung2;
+
+  explicit Header(const std::vector<uint8_t>& bytes)
+      : mbe(std::memcmp(bytes.data(), dravo::kennung_mbe, 4) == 0),
+        version(get_le32(&bytes[4])),
+        bildpointer(get_le32(&bytes[8])),
+        dialog_offset(get_le32(&bytes[dravo::dlgpointer_offset])),
+        dialog_size(get_le32(&bytes[dravo::dlgpointer_offset + 4])),
+        kennung1(get_le32(&bytes[dravo::kennung1_offset])),
+        kennung2(get_le32(&bytes[dravo::kennung1_offset + 4])) {}
+};
+
+std::optional<Problem> check_kennung(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < 4) return Problem{0, "Datei endet in der Kennung"};
+  if (std::memcmp(bytes.data(), dravo::kennung_m2e, 4) != 0 &&
+      std::memcmp(bytes.data(), dravo::kennung_mbe, 4) != 0) {
+    return Problem{0, "keine übersetzte Makrodatei (Kennung ist weder \"M2E \" noch \"M2EB\")"};
+  }
+  return std::nullopt;
+}
+
+void print_header(const std::string& name, const std::vector<uint8_t>& bytes, std::FILE* out) {
+  const Header h(bytes);
+  const int64_t size = static_cast<int64_t>(bytes.size());
+  std::fprintf(out, "%-13s %s, %" PRId64 " Bytes\n", "Datei", name.c_str(), size);
+  std::fprintf(out, "%-13s \"%s\" (%s)\n", "Kennung", h.mbe ? "M2EB" : "M2E ", h.mbe ? ".MBE" : ".M2E");
+  std::fprintf(out, "%-13s %" PRId32 "\n", "Version", h.version);
+  std::fprintf(out, "%-13s %" PRId32 "\n", "Bildpointer", h.bildpointer);
+  std::fprintf(out, "%-13s Offset %" PRId32 ", Größe %" PRId32 "\n", "Dlgpointer", h.dialog_offset,
+               h.dialog_size);
+  std::fprintf(out, "%-13s %" PRId32 "\n", "Kennung1", h.kennung1);
+  std::fprintf(out, "%-13s %" PRId32 "\n", "Kennung2", h.kennung2);
+  if (h.dialog_offset > 0 && h.dialog_offset <= size) {
+    std::fprintf(out, "%-13s %" PRId64 " Bytes ab Byte %" PRId32 "\n", "Dialogblock",
+                 size - h.dialog_offset, h.dialog_offset);
+  } else {
+    std::fprintf(out, "%-13s keiner\n", "Dialogblock");
+  }
+  std::fputs("\nListing (KORV2D.INT):\n", out);
+}
+
+// The listing of bytes as KORV2D.INT holds it; a problem of the instruction
+// stream when there is one.
+std::optional<Problem> print_listing(const std::vector<uint8_t>& bytes, std::FILE* out,
+                                     int64_t& end) {
+  std::vector<uint8_t> as_listed = bytes;
+  for (std::size_t i = dravo::dlgpointer_offset;
+       i < dravo::dlgpointer_offset + 8 && i < as_listed.size(); ++i) {
+    as_listed[i] = 0;
+  }
+  dravo::CompiledBytesSource source(as_listed.data(), as_listed.size());
+  const dravo::ListingEnd listed = dravo::write_listing(source, out);
+  end = listed.end;
+  if (listed.odd_text_length_at >= 0) {
+    const int32_t length = get_le32(&bytes[static_cast<std::size_t>(listed.odd_text_length_at)]);
+    return Problem{listed.odd_text_length_at,
+                   "Textlänge " + number(length) + " liegt nicht zwischen 0 und " +
+                       number(dravo::max_text_units)};
+  }
+  if (!listed.complete) {
+    if (listed.failed_at < dravo::header_bytes) return Problem{listed.failed_at, "Datei endet im Kopf"};
+    return Problem{listed.failed_at, "Datei endet vor MAKEND"};
+  }
+  return std::nullopt;
+}
+
+// What follows MAKEND must be exactly the dialog block the header names.
+std::optional<Problem> check_dialog_block(const std::vector<uint8_t>& bytes, int64_t end) {
+  const Header h(bytes);
+  const int64_t after = static_cast<int64_t>(bytes.size()) - end;
+  if (h.dialog_offset == 0 && h.dialog_size == 0) {
+    if (after == 0) return std::nullopt;
+    return Problem{end, number(after) + " Bytes nach MAKEND, aber kein Dialogblock im Dlgpointer"};
+  }
+  if (h.dialog_offset != end) {
+    return Problem{dravo::dlgpointer_offset,
+                   "Dlgpointer nennt Byte " + number(h.dialog_offset) +
+                       ", der Dialogblock beginnt aber nach MAKEND bei Byte " + number(end)};
+  }
+  if (h.dialog_size != after) {
+    return Problem{dravo::dlgpointer_offset + 4,
+                   "Dlgpointer nennt " + number(h.dialog_size) + " Bytes Dialogblock, es folgen aber " +
+                       number(after)};
+  }
+  return std::nullopt;
+}
+
+int report(const std::string& name, const Problem& problem, std::FILE* err) {
+  std::fprintf(err, "m2edump: %s: Byte %" PRId64 ": %s\n", name.c_str(), problem.offset,
+               problem.text.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int dump_compiled(const std::string& name, const std::vector<uint8_t>& bytes, DumpPart part,
+                  std::FILE* out, std::FILE* err) {
+  if (const auto problem = check_kennung(bytes)) return report(name, *problem, err);
+  const bool whole_header = bytes.size() >= static_cast<std::size_t>(dravo::header_bytes);
+  if (part == DumpPart::header_and_listing && whole_header) print_header(name, bytes, out);
+  int64_t end = 0;
+  if (const auto problem = print_listing(bytes, out, end)) return report(name, *problem, err);
+  if (const auto problem = check_dialog_block(bytes, end)) return report(name, *problem, err);
+  return 0;
+}
+
+}  // namespace m2edump
