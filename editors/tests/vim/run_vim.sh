@@ -10,9 +10,10 @@ out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 export M2S_OUT=$out
 # -es: silent Ex mode, no terminal needed; an error in SCRIPT makes the exit
-# status non-zero.
+# status non-zero. What Vim itself prints (the output of :make) goes to the
+# error stream, apart from the findings.
 vim -N -u NONE -i NONE -n -es \
   --cmd "set runtimepath^=$vimfiles" \
   -c 'filetype on' -c 'syntax on' \
-  -c "edit $file" -c "source $script" -c 'qall!' </dev/null
+  -c "edit $file" -c "source $script" -c 'qall!' </dev/null >&2
 cat "$out"
