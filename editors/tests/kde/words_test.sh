@@ -8,40 +8,31 @@ here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 "$1" list >"$scratch/words"
-# One word form a line; the expectation of each line is "ATTRIBUTE"
-# (highlighted so) or "!ATTRIBUTE" (not so).
+# One word form a line; the expectation of each line is "ATTRIBUTE<tab>FORM"
+# (highlighted so) or "!ATTRIBUTE<tab>FORM" (not so).
 while IFS=$'\t' read -r word case _ attribute; do
   lower=${word,,}
   capital=${word:0:1}${lower:1}
   for form in $(printf '%s\n' "$word" "$lower" "$capital" | uniq); do
     echo "$form" >>"$scratch/WORTE.M2S"
     if [ "$form" = "$word" ] || [ "$case" = any ]; then
-      echo "$attribute" >>"$scratch/expected"
+      printf '%s\t%s\n' "$attribute" "$form" >>"$scratch/expected"
     else
-      echo "!$attribute" >>"$scratch/expected"
+      printf '!%s\t%s\n' "$attribute" "$form" >>"$scratch/expected"
     fi
   done
 done <"$scratch/words"
-"$here/run_highlighter.sh" "$2" "$scratch/WORTE.M2S" >"$scratch/trace"
-# In the trace every source line is followed by a line marking where its
-# pieces begin and then by the format of its first piece, at the start of the
-# line (possibly followed by those of further pieces after a blank or a "|");
-# the formats of later pieces come indented, each below a line of marks.
-awk -v expected="$scratch/expected" '
-  NR == FNR { want[++count] = $0; next }
-  /^[ |]*$/ { after_marks = 1; next }
-  /^[^ ]/ && !after_marks { ++lines; source = $0; label_due = 1 }
-  /^[^ ]/ && after_marks && label_due {
-    label_due = 0
-    w = want[lines]; negate = substr(w, 1, 1) == "!"; if (negate) w = substr(w, 2)
-    rest = substr($0, length(w) + 1)
-    highlighted = index($0, w) == 1 && (rest == "" || rest ~ /^[ |]/)
-    if (highlighted == negate) {
-      printf "%s: %s, %s %s\n", source, $0, negate ? "not" : "expected", w; failed = 1
+"$here/run_highlighter.sh" "$2" "$scratch/WORTE.M2S" >"$scratch/runs"
+# Line N highlighted as a whole by ATTRIBUTE reads "N: {ATTRIBUTE|FORM}".
+awk -F '\t' '
+  NR == FNR { want[++count] = $1; form[count] = $2; next }
+  {
+    w = want[FNR]; negate = substr(w, 1, 1) == "!"; if (negate) w = substr(w, 2)
+    if (($0 == FNR ": {" w "|" form[FNR] "}") == negate) {
+      printf "%s, %s %s\n", $0, negate ? "not" : "expected", w; failed = 1
     }
   }
-  { after_marks = 0 }
-  END { if (lines != count) { print "found " lines " of " count " lines"; failed = 1 }
+  END { if (FNR != count) { print "highlighted " FNR " of " count " lines"; failed = 1 }
         exit failed }
-' "$scratch/expected" "$scratch/trace"
+' "$scratch/expected" "$scratch/runs"
 echo "$(wc -l <"$scratch/words") words highlighted by their groups"
