@@ -34,12 +34,12 @@ void replace_text_file(const std::string& path, const std::string& text) {
   errno = 0;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw file_error(temporary, "cannot create");
+    if (!out) throw file_error(path, "cannot create " + temporary);
     out << text;
     out.close();
     if (!out) {
       std::remove(temporary.c_str());
-      throw file_error(temporary, "cannot write");
+      throw file_error(path, "cannot write " + temporary);
     }
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
