@@ -6,6 +6,7 @@
 
 #include "base/definition_file.h"
 #include "base/diagnostics.h"
+#include "lex/keywords.h"
 #include "lex/line_reader.h"
 #include "lex/real_literal.h"
 #include "lex/symbol_table.h"
@@ -57,21 +58,6 @@ int32_t saturated_int(const char* digits, int length) {
   for (int i = 0; i < length; ++i) value = std::min(value * 10 + (digits[i] - '0'), limit);
   return static_cast<int32_t>(value);
 }
-
-// Words compared before any lookup, exactly in this case.
-struct ExactWord {
-  std::string_view text;
-  int32_t token;
-  int32_t value;  // 0: the token value stays as it was
-};
-
-constexpr ExactWord exact_words[] = {
-    {"BEGIN", tok::BEGIN, 0},     {"ENDE", tok::ENDE, 0},       {"MAKRO", tok::MAKRO, 0},
-    {"CRECHT", tok::CURSOR, 701}, {"CLINKS", tok::CURSOR, 702}, {"CAUF", tok::CURSOR, 703},
-    {"CAB", tok::CURSOR, 704},    {"CRAUF", tok::CURSOR, 705},  {"CRAB", tok::CURSOR, 706},
-    {"CLAUF", tok::CURSOR, 707},  {"CLAB", tok::CURSOR, 708},   {"S-F1", tok::S_F1, 0},
-    {"S-F7", tok::S_F7, 0},
-};
 
 // The exact word a word is, nullptr for none. Most words begin with another
 // letter than any of them and are not compared at all.
