@@ -8,12 +8,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "driver/compilation.h"
 #include "driver/definition_file.h"
 #include "driver/diagnostics.h"
 #include "driver/directory_lock.h"
+#include "driver/program_info.h"
 #include "driver/run_end.h"
 #include "driver/run_names.h"
 #include "driver/source_preparation.h"
@@ -207,6 +209,9 @@ int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
 }  // namespace
 
 int compile_run(int argc, char** argv, std::FILE* out, std::FILE* err) {
+  if (argc == 2) {
+    if (const std::optional<int> status = print_program_info(argv[1], out)) return *status;
+  }
   if (argc < 2) {
     std::fprintf(err, "\nVerwendung: %s Sourcefile [ Exefile ] !\n", "dravomac");
     return 1;

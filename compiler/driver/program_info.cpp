@@ -1,0 +1,50 @@
+#include "driver/program_info.h"
+
+#include "korv_version.h"
+
+namespace dravo {
+
+namespace {
+
+// GNU-style, so that help2man can make the manual page from it.
+constexpr const char* help_text =
+    "Usage: dravomac SOURCE [OUTPUT]\n"
+    "  or:  dravomac OPTION\n"
+    "Compile the KORV2D macro source SOURCE.M2S into the compiled macro\n"
+    "OUTPUT.M2E (or OUTPUT.MBE when the macro uses a menu or system parameter\n"
+    "marked so in the definition file). Whatever follows the first \".\" of the\n"
+    "last path component is dropped: ANL, ANL.M2S and ANL.TXT all compile\n"
+    "ANL.M2S. Without OUTPUT the compiled macro is named after SOURCE.\n"
+    "\n"
+    "The listing KORV2D.INT and the working files $$$.M2S and $$$.M2E are\n"
+    "written in the current directory; runs in one directory take turns. A\n"
+    "dialog file SOURCE.DLL is appended to the compiled macro when it exists.\n"
+    "Errors are reported in German with their line numbers.\n"
+    "\n"
+    "Options:\n"
+    "  --help     display this help and exit\n"
+    "  --version  output version information and exit\n"
+    "\n"
+    "Definition file:\n"
+    "  The menu and system-parameter names (#NAME, $NAME) come from the\n"
+    "  definition file KORV2D.BEF in the directory of the dravomac program (the\n"
+    "  current directory when it is started without a directory).\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the macro was compiled without errors\n"
+    "  1  errors were found, or a file could not be read or written\n";
+
+constexpr const char* version_text = "dravomac " KORV_VERSION "\n" KORV_COPYRIGHT "\n";
+
+}  // namespace
+
+std::optional<int> print_program_info(std::string_view argument, std::FILE* out) {
+  const char* text = nullptr;
+  if (argument == "--help") text = help_text;
+  if (argument == "--version") text = version_text;
+  if (text == nullptr) return std::nullopt;
+  std::fputs(text, out);
+  return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
+}
+
+}  // namespace dravo
