@@ -13,6 +13,7 @@
 
 #include "driver/compilation.h"
 #include "driver/definition_file.h"
+#include "driver/definition_lookup.h"
 #include "driver/diagnostics.h"
 #include "driver/directory_lock.h"
 #include "driver/program_info.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr const char* prepared_name = "$$$.M2S";
 constexpr const char* compiled_name = "$$$.M2E";
 constexpr const char* listing_name = "KORV2D.INT";
-constexpr const char* definition_name = "KORV2D.BEF";
 constexpr std::size_t dialog_chunk = 512;
 
 struct FileCloser {
@@ -193,7 +193,7 @@ int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
   Compilation c(diag, defs, files.prepared.get(), files.compiled.get(), out);
   try {
     c.writer.write_kennung();
-    defs.load(names.program_directory + definition_name);
+    defs.load(locate_definition_file(names.program_directory, LookupEnvironment::of_process(), diag));
     prepare_source(files.source.get(), files.prepared.get(), diag.stream());
     if (std::ferror(files.prepared.get())) diag.fatal_io_error(prepared_name);
     files.source.reset();
