@@ -48,11 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "dravomac " KORV_VERSION "\n" KORV_COPYRIGHT "\n"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ProgramInfo, HelpNamesTheOptionsAndTheExitStatus) {
+TEST(ProgramInfo, HelpHasTheSectionsOfAManualPage) {
   ScratchDir dir;
   const std::string help = dir.run_dravomac({"--help"}).out;
-  for (const char* part : {"\nOptions:\n", "  --help ", "  --version ", "KORV2D.BEF",
-                           "\nExit status:\n"}) {
+  for (const char* part : {"\nOptions:\n", "  --help ", "  --version ", "\nExit status:\n",
+                           "\nFiles:\n  KORV2D.BEF ", "\nEnvironment:\n  KORV2D_BEF "}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }
 }
