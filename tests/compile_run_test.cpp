@@ -2,12 +2,26 @@
 // files left in the working directory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/macro_run.h"
 
 namespace korvtest {
 namespace {
 
 const std::string banner = "\n KORV2D - Makro - Interpreter V20.0\n";
+
+// The fatal line of a run that finds no definition file, with every place
+// it searched (the scratch directory is the user's configuration folder).
+std::string no_definition_file(const ScratchDir& dir, const std::string& program_directory) {
+  return "ERROR: KORV2D.BEF ( 2; No such file or directory)\n"
+         " Gesucht in:\n"
+         "   " + program_directory + "KORV2D.BEF\n"
+         "   " + dir.path() + "/.config/korv2d/KORV2D.BEF\n"
+         "   /etc/korv2d/KORV2D.BEF\n"
+         " Eine Definitionsdatei entsteht aus einer lesbaren Liste mit:\n"
+         "   korvbef build LISTE KORV2D.BEF\n";
+}
 
 TEST(CompileRun, WithoutArgumentsPrintsUsage) {
   ScratchDir dir;
@@ -34,7 +48,7 @@ TEST(CompileRun, MissingDefinitionFileIsFatalAndKeepsTheOldOutput) {
   const RunResult r = dir.run_dravomac({"ANL.M2S"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, banner);
-  EXPECT_EQ(r.err, "ERROR: KORV2D.BEF ( 2; No such file or directory)\n");
+  EXPECT_EQ(r.err, no_definition_file(dir, "./"));
   EXPECT_EQ(dir.read("ANL.M2E"), "old output");
   EXPECT_EQ(dir.read("$$$.M2E"), "M2E ");
 }
@@ -46,7 +60,21 @@ TEST(CompileRun, DefinitionFileIsLookedUpInTheProgramsDirectory) {
   EXPECT_EQ(dir.run_dravomac({"ANL"}, "dravomac").status, 0);
   const RunResult elsewhere = dir.run_dravomac({"ANL"}, "/nonexistent/dir/dravomac");
   EXPECT_EQ(elsewhere.status, 1);
-  EXPECT_EQ(elsewhere.err, "ERROR: KORV2D.BEF ( 2; No such file or directory)\n");
+  EXPECT_EQ(elsewhere.err, no_definition_file(dir, "/nonexistent/dir/"));
+}
+
+TEST(CompileRun, DefinitionFileNamedByTheEnvironmentComesBeforeTheUsersFolder) {
+  ScratchDir dir;
+  dir.write("ANL.M2S", "");
+  std::filesystem::create_directories(dir.path() + "/.config/korv2d");
+  dir.write(".config/korv2d/KORV2D.BEF", standard_definitions());
+  EXPECT_EQ(dir.run_dravomac({"ANL"}, "/nonexistent/dir/dravomac").status, 0);
+  dir.write("named.bef", definition_file_bytes({}, {}, 1300));
+  dir.set_environment("KORV2D_BEF", dir.path() + "/named.bef");
+  const RunResult named = dir.run_dravomac({"ANL"}, "/nonexistent/dir/dravomac");
+  EXPECT_EQ(named.status, 1);
+  const std::string version_line = "\n KORV2D.BEF hat falsche Version (1400): 1300\n";
+  EXPECT_EQ(named.err.substr(0, version_line.size()), version_line);
 }
 
 TEST(CompileRun, WrongDefinitionVersionIsRefused) {

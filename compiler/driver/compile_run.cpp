@@ -8,14 +8,18 @@
 #include <cerrno>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "parse/compilation.h"
 #include "base/definition_file.h"
 #include "base/diagnostics.h"
-#include "driver/directory_lock.h"
 #include "base/run_end.h"
+#include "driver/definition_lookup.h"
+#include "driver/directory_lock.h"
+#include "driver/program_info.h"
+#include "parse/compilation.h"
 #include "driver/run_names.h"
+#include "driver/source_encoding.h"
 #include "driver/source_preparation.h"
 #include "output/compiled_format.h"
 #include "output/listing.h"
@@ -29,7 +33,6 @@ namespace {
 constexpr const char* prepared_name = "$$$.M2S";
 constexpr const char* compiled_name = "$$$.M2E";
 constexpr const char* listing_name = "KORV2D.INT";
-constexpr const char* definition_name = "KORV2D.BEF";
 constexpr std::size_t dialog_chunk = 512;
 
 struct FileCloser {
@@ -87,6 +90,19 @@ RunFiles open_run_files(const RunNames& names, Diagnostics& diag) {
   files.listing = open_listing(diag);
   files.compiled = open_or_fail(compiled_name, "w+b", "oeffnen binaer file", diag);
   return files;
+}
+
+// The source as the preparation reads it: a UTF-8 source in its
+// Windows-1252 form, held in an unnamed temporary file (in holder); a
+// character that has no such form ends the run once every one is reported.
+std::FILE* windows1252_source(std::FILE* source, File& holder, Diagnostics& diag) {
+  if (detect_source_encoding(source) != SourceEncoding::utf8) return source;
+  holder.reset(std::tmpfile());
+  if (!holder) diag.fatal_io_error("tmpfile");
+  const int32_t faulty_lines = convert_utf8_source(source, holder.get(), diag.stream());
+  if (faulty_lines < 0) diag.fatal_io_error("tmpfile");
+  if (faulty_lines > 0) end_run(1);
+  return holder.get();
 }
 
 // The two Dlgpointer longs: where the dialog block starts and its size.
@@ -191,10 +207,13 @@ int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
   Compilation c(diag, defs, files.prepared.get(), files.compiled.get(), out);
   try {
     c.writer.write_kennung();
-    defs.load(names.program_directory + definition_name);
-    prepare_source(files.source.get(), files.prepared.get(), diag.stream());
+    defs.load(locate_definition_file(names.program_directory, LookupEnvironment::of_process(), diag));
+    File converted;
+    prepare_source(windows1252_source(files.source.get(), converted, diag), files.prepared.get(),
+                   diag.stream());
     if (std::ferror(files.prepared.get())) diag.fatal_io_error(prepared_name);
     files.source.reset();
+    converted.reset();
     const int result = parse(c);
     return finish(c, files, names, result);
   } catch (const RunEnd&) {
@@ -207,6 +226,9 @@ int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
 }  // namespace
 
 int compile_run(int argc, char** argv, std::FILE* out, std::FILE* err) {
+  if (argc == 2) {
+    if (const std::optional<int> status = print_program_info(argv[1], out)) return *status;
+  }
   if (argc < 2) {
     std::fprintf(err, "\nVerwendung: %s Sourcefile [ Exefile ] !\n", "dravomac");
     return 1;

@@ -26,6 +26,14 @@ class Cp1252Table {
   }
   char16_t operator[](unsigned char byte) const { return units_[byte]; }
 
+  int byte_of(char32_t code_point) const {
+    if (code_point < 0x80 && units_[code_point] == code_point) return static_cast<int>(code_point);
+    for (std::size_t byte = 0x80; byte < units_.size(); ++byte) {
+      if (units_[byte] == code_point) return static_cast<int>(byte);
+    }
+    return -1;
+  }
+
  private:
   static inline const iconv_t no_converter = reinterpret_cast<iconv_t>(-1);
 
@@ -67,5 +75,7 @@ std::u16string cp1252_to_utf16(std::string_view text) {
   result.resize(cp1252_to_utf16(text, result.data(), result.size()));
   return result;
 }
+
+int cp1252_byte_of(char32_t code_point) { return cp1252_table().byte_of(code_point); }
 
 }  // namespace dravo

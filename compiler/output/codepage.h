@@ -19,4 +19,9 @@ std::size_t cp1252_to_utf16(std::string_view text, char16_t* out, std::size_t ca
 
 std::u16string cp1252_to_utf16(std::string_view text);
 
+// The Windows-1252 byte that stands for code_point (the inverse of the
+// conversion above, so a byte found here converts back to code_point), or -1
+// when there is none.
+int cp1252_byte_of(char32_t code_point);
+
 }  // namespace dravo

@@ -62,6 +62,21 @@ ScratchDir::ScratchDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "dravoXXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string entry = *variable;
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name != "KORV2D_BEF" && name != "HOME" && name != "XDG_CONFIG_HOME") {
+      environment_.push_back(entry);
+    }
+  }
+  environment_.push_back("HOME=" + path_);
+  environment_.push_back("XDG_CONFIG_HOME=" + path_ + "/.config");
+}
+
+void ScratchDir::set_environment(const std::string& name, const std::string& value) {
+  const std::string prefix = name + "=";
+  std::erase_if(environment_, [&](const std::string& entry) { return entry.starts_with(prefix); });
+  environment_.push_back(prefix + value);
 }
 
 ScratchDir::~ScratchDir() {
@@ -86,23 +101,35 @@ bool ScratchDir::exists(const std::string& name) const {
 
 namespace {
 
-// Starts dravomac in dir with its console streams in files named by tag.
+// Starts dravomac in dir with its console streams in files named by tag,
+// or both into the pipe end pipe_out when it is given.
 pid_t start_dravomac(const std::string& dir, const std::vector<std::string>& arguments,
-                     const std::string& argument0, const std::string& tag) {
+                     const std::string& argument0, const std::string& tag,
+                     std::vector<std::string> environment, const int* pipe_ends = nullptr) {
   std::vector<std::string> args = {argument0};
   args.insert(args.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, (dir + "/.stdout" + tag).c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, (dir + "/.stderr" + tag).c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (pipe_ends != nullptr) {
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], 2);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, (dir + "/.stdout" + tag).c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (dir + "/.stderr" + tag).c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  }
   pid_t pid = -1;
-  if (posix_spawn(&pid, DRAVOMAC_PATH, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  if (posix_spawn(&pid, DRAVOMAC_PATH, &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
@@ -127,14 +154,28 @@ RunResult ScratchDir::collect(pid_t pid, const std::string& tag) const {
 
 RunResult ScratchDir::run_dravomac(const std::vector<std::string>& arguments,
                                    const std::string& argument0) const {
-  return collect(start_dravomac(path_, arguments, argument0, ""), "");
+  return collect(start_dravomac(path_, arguments, argument0, "", environment_), "");
+}
+
+RunResult ScratchDir::run_dravomac_one_pipe(const std::vector<std::string>& arguments) const {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
+  const pid_t pid = start_dravomac(path_, arguments, "./dravomac", "", environment_, ends);
+  close(ends[1]);
+  RunResult result;
+  char buffer[4096];
+  ssize_t got;
+  while ((got = ::read(ends[0], buffer, sizeof buffer)) > 0) result.out.append(buffer, static_cast<std::size_t>(got));
+  close(ends[0]);
+  result.status = wait_status(pid);
+  return result;
 }
 
 std::vector<RunResult> ScratchDir::run_dravomac_together(
     const std::vector<std::vector<std::string>>& argument_lists) const {
   std::vector<pid_t> pids;
   for (std::size_t i = 0; i < argument_lists.size(); ++i) {
-    pids.push_back(start_dravomac(path_, argument_lists[i], "./dravomac", std::to_string(i)));
+    pids.push_back(start_dravomac(path_, argument_lists[i], "./dravomac", std::to_string(i), environment_));
   }
   std::vector<RunResult> results;
   for (std::size_t i = 0; i < pids.size(); ++i) results.push_back(collect(pids[i], std::to_string(i)));

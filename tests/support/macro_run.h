@@ -42,10 +42,18 @@ class ScratchDir {
   void write(const std::string& name, const std::string& bytes) const;
   std::string read(const std::string& name) const;
   bool exists(const std::string& name) const;
+  // Sets a variable of the environment the runs get. Without it they get
+  // the test's environment with no KORV2D_BEF, and with HOME and
+  // XDG_CONFIG_HOME in this directory, so no definition file of the user's
+  // is found.
+  void set_environment(const std::string& name, const std::string& value);
   // Runs dravomac with these arguments in this directory, started under the
   // name argument0: "./dravomac" makes it find KORV2D.BEF here.
   RunResult run_dravomac(const std::vector<std::string>& arguments,
                          const std::string& argument0 = "./dravomac") const;
+  // Runs dravomac with both console streams into one pipe, as
+  // "dravomac ... 2>&1 | cat" does; out holds what the pipe received.
+  RunResult run_dravomac_one_pipe(const std::vector<std::string>& arguments) const;
   // Starts one run per argument list at the same moment and waits for all.
   std::vector<RunResult> run_dravomac_together(
       const std::vector<std::vector<std::string>>& argument_lists) const;
@@ -54,6 +62,7 @@ class ScratchDir {
   RunResult collect(int pid, const std::string& tag) const;
 
   std::string path_;
+  std::vector<std::string> environment_;
 };
 
 // The definition file used by the compiler tests unless one says otherwise.

@@ -1,0 +1,82 @@
+#include "driver/definition_lookup.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/diagnostics.h"
+#include "base/run_end.h"
+
+namespace dravo {
+
+namespace {
+
+constexpr const char* file_name = "KORV2D.BEF";
+
+std::optional<std::string> variable(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+// The user's configuration folder: $XDG_CONFIG_HOME when it is an absolute
+// path (a relative one is to be ignored), else ~/.config.
+std::optional<std::string> user_config_folder(const LookupEnvironment& env) {
+  if (env.xdg_config_home && env.xdg_config_home->starts_with('/')) return *env.xdg_config_home;
+  if (env.home && !env.home->empty()) return *env.home + "/.config";
+  return std::nullopt;
+}
+
+// A directory is no definition file, even though it can be opened.
+bool is_file(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+LookupEnvironment LookupEnvironment::of_process() {
+  LookupEnvironment env;
+  env.korv2d_bef = variable("KORV2D_BEF");
+  env.xdg_config_home = variable("XDG_CONFIG_HOME");
+  env.home = variable("HOME");
+  return env;
+}
+
+std::vector<std::string> definition_file_places(const std::string& program_directory,
+                                                const LookupEnvironment& env) {
+  std::vector<std::string> places;
+  if (env.korv2d_bef && !env.korv2d_bef->empty()) places.push_back(*env.korv2d_bef);
+  places.push_back(program_directory + file_name);
+  if (const std::optional<std::string> folder = user_config_folder(env)) {
+    places.push_back(*folder + "/korv2d/" + file_name);
+  }
+  places.push_back(env.system_folder + file_name);
+  return places;
+}
+
+std::string locate_definition_file(const std::string& program_directory,
+                                   const LookupEnvironment& env, Diagnostics& diag) {
+  const std::vector<std::string> places = definition_file_places(program_directory, env);
+  for (const std::string& place : places) {
+    if (is_file(place)) return place;
+  }
+  std::string searched = " Gesucht in:\n";
+  for (const std::string& place : places) searched += "   " + place + "\n";
+  searched +=
+      " Eine Definitionsdatei entsteht aus einer lesbaren Liste mit:\n"
+      "   korvbef build LISTE KORV2D.BEF\n";
+  errno = ENOENT;
+  try {
+    diag.fatal_io_error(file_name);
+  } catch (const RunEnd&) {
+    // The places and the hint follow the fatal line before the run ends.
+    std::fputs(searched.c_str(), diag.stream());
+    std::fflush(diag.stream());
+    throw;
+  }
+}
+
+}  // namespace dravo
