@@ -11,7 +11,7 @@
 
 #include "base/diagnostics.h"
 #include "base/run_end.h"
-#include "lex/test_streams.h"
+#include "base/test_streams.h"
 
 namespace dravo {
 namespace {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "lex/test_streams.h"
+#include "base/test_streams.h"
 #include "output/codepage.h"
 
 namespace dravo {
