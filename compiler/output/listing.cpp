@@ -276,7 +276,7 @@ void list_all(CompiledReader& in, ListingLine& line) {
 }  // namespace
 
 // The compiled file is left where the listing stopped reading.
-void write_listing(std::FILE* compiled, std::FILE* listing) {
+int write_listing(std::FILE* compiled, std::FILE* listing) {
   std::rewind(compiled);
   CompiledReader in(compiled);
   BlockWriter out(listing);
@@ -284,6 +284,7 @@ void write_listing(std::FILE* compiled, std::FILE* listing) {
   list_all(in, line);
   out.flush();
   std::fseek(compiled, static_cast<long>(in.offset()), SEEK_SET);
+  return out.error();
 }
 
 }  // namespace dravo

@@ -7,7 +7,8 @@
 namespace dravo {
 
 // Reads compiled from its start up to MAKEND (or its end, whichever comes
-// first) and writes the listing lines to listing.
-void write_listing(std::FILE* compiled, std::FILE* listing);
+// first) and writes the listing lines to listing. Returns the system's error
+// number when listing refused a write, 0 otherwise.
+int write_listing(std::FILE* compiled, std::FILE* listing);
 
 }  // namespace dravo
