@@ -188,9 +188,21 @@ std::string head_of(const std::string& path) {
   return got > 0 ? std::string(bytes, static_cast<std::size_t>(got)) : "";
 }
 
-// A run interrupted as soon as its listing shows in KORV2D.INT leaves a
-// whole listing there: the old one or the new one, never the start of the
-// new one over the rest of the old.
+// The hidden temporary that a listing is written to before it is renamed
+// into place, if there is one with something written to it; "" if not.
+std::string listing_temporary(const std::string& dir) {
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code ignored;
+    if (name.rfind(".KORV2D.INT.", 0) == 0 && entry.file_size(ignored) > 0) return name;
+  }
+  return "";
+}
+
+// A run interrupted while it writes its listing (as soon as the listing
+// shows, beside KORV2D.INT or in it) leaves a whole listing there: the old
+// one or the new one, never the start of the new one over the rest of the
+// old; and nothing beside it.
 TEST(OutputFiles, InterruptedRunLeavesAWholeListing) {
   const std::string source = "BEGIN MAKRO ANL\nINTEGER A\n" + repeated("A = 1\n", 100000) + "ENDE MAKRO\n";
   MacroDir complete(source);
@@ -206,8 +218,8 @@ TEST(OutputFiles, InterruptedRunLeavesAWholeListing) {
   const int pid = m.dir.start_dravomac({"ANL"});
   ASSERT_GT(pid, 0);
   siginfo_t ended{};
-  while (head_of(listing_path) == old_head && waitid(P_PID, static_cast<id_t>(pid), &ended,
-                                                     WEXITED | WNOHANG | WNOWAIT) == 0 &&
+  while (head_of(listing_path) == old_head && listing_temporary(m.dir.path()).empty() &&
+         waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
          ended.si_pid == 0) {
   }
   kill(pid, SIGINT);
@@ -215,6 +227,9 @@ TEST(OutputFiles, InterruptedRunLeavesAWholeListing) {
   const std::string listing = m.dir.read("KORV2D.INT");
   EXPECT_TRUE(listing == old_listing || listing == new_listing)
       << listing.size() << " bytes, starting " << listing.substr(0, 40);
+  for (const auto& entry : std::filesystem::directory_iterator(m.dir.path())) {
+    EXPECT_NE(entry.path().filename().string().rfind(".KORV2D.INT", 0), 0u) << entry.path();
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "driver/diagnostics.h"
 #include "driver/directory_lock.h"
 #include "driver/input_file.h"
+#include "driver/interrupt_cleanup.h"
 #include "driver/run_end.h"
 #include "driver/run_names.h"
 #include "driver/source_preparation.h"
@@ -60,6 +61,7 @@ struct RunFiles {
   InputStream source;
   File prepared;
   korv::ReplacementFile listing;
+  std::unique_ptr<TemporaryRemovedOnInterrupt> listing_cleanup;
   File compiled;
 };
 
@@ -78,6 +80,7 @@ void open_run_files(RunFiles& files, const RunNames& names, Diagnostics& diag) {
   if (!files.source) refuse_input_file(diag, source_name.c_str(), source_name, refusal);
   files.prepared = open_or_fail(prepared_name, "w+b", prepared_name, diag);
   open_listing(files.listing, diag);
+  files.listing_cleanup = std::make_unique<TemporaryRemovedOnInterrupt>(files.listing.temporary());
   files.compiled = open_or_fail(compiled_name, "w+b", "oeffnen binaer file", diag);
 }
 
