@@ -58,6 +58,7 @@ struct InputCase {
 };
 
 std::string case_name(const testing::TestParamInfo<InputCase>& info) { return info.param.what; }
+void PrintTo(const InputCase& c, std::ostream* os) { *os << c.what; }
 
 class RefusedInput : public testing::TestWithParam<InputCase> {};
 
