@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -85,6 +86,22 @@ bool copy_contents(int from, int to) {
   }
 }
 
+// Puts the finished file from in the place of target at once, as rename()
+// does. A regular target is exchanged with from and then removed: ext4
+// writes a file that a rename puts over another one out to the disk at
+// once (its guard for programs that never sync), which costs a large output
+// tens of milliseconds at every replacement, and an exchange is not
+// guarded so. Elsewhere, and where the exchange is refused, a rename.
+int replace_by_rename(const std::string& from, const std::string& target) {
+  struct stat st;
+  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+      ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    (void)::unlink(from.c_str());
+    return 0;
+  }
+  return ::rename(from.c_str(), target.c_str());
+}
+
 }  // namespace
 
 std::string FileError::describe() const {
@@ -157,7 +174,7 @@ bool ReplacementFile::commit(FileError& error, bool sync) {
     return fail(error, "Schreiben", target_, code);
   }
   if (temporary_.empty()) return true;
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (replace_by_rename(temporary_, target_) != 0) {
     code = errno;
     discard();
     return fail(error, "Umbenennen", target_, code);
@@ -179,7 +196,7 @@ void ReplacementFile::discard() {
 
 bool move_into_place(const std::string& from, const std::string& target, FileError& error) {
   const std::string destination = resolve_links(target);
-  if (::rename(from.c_str(), destination.c_str()) == 0) return true;
+  if (replace_by_rename(from, destination) == 0) return true;
   if (errno != EXDEV) return fail(error, "Umbenennen", target, errno);
 
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);

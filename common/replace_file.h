@@ -44,6 +44,9 @@ class ReplacementFile {
   // The stream to write the new contents to (binary, fully buffered).
   std::FILE* stream() const { return stream_; }
   const std::string& target() const { return target_; }
+  // The temporary's name, empty when the target is written directly; for a
+  // program that removes it when it is interrupted.
+  const std::string& temporary() const { return temporary_; }
 
   // Finishes the new version: flushes, syncs to the disk when asked, and
   // renames it over the target. On failure the temporary is removed and the

@@ -273,6 +273,42 @@ TEST(CompileRun, OlderLongerListingIsReplacedWhole) {
   }
 }
 
+// Sources that would lose part of their text: a line longer than the
+// scanner's 511 characters, a reference to a string that is not defined.
+// Losing text that is not a comment is an error, counted like any other: the
+// run ends with status 1 and the old output stays.
+TEST(CompileRun, SourceTextThatWouldBeLostIsAnError) {
+  const std::string head = "BEGIN MAKRO ANL\nINTEGER A\nCHARACTER S\n";
+  // 511 characters, cut after the last of them as a whole expression.
+  const std::string full_line = "A = 1" + repeated(" + 1", 126) + "  ";
+  const struct {
+    const char* what;
+    std::string line;
+    int status;
+    std::string err;
+  } cases[] = {
+      {"text cut from an overlong line", full_line + " + 1", 1,
+       " Fehler 6 in Zeile 4: Zeile zu lang (mehr als 511 Zeichen)\n"},
+      {"string cut from an overlong line", "S = \"" + std::string(600, 's') + "\"", 1,
+       " Fehler 6 in Zeile 4: Zeile zu lang (mehr als 511 Zeichen)\n"},
+      {"a line of 511 characters", full_line, 0, ""},
+      {"comment cut from an overlong line", "A = 1 // " + std::string(600, 'k'), 0, ""},
+      {"undefined string inside a line", "S = \"x@7y\"", 1, "Zeile 4: String-7 nicht definiert!\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MacroDir m(head + c.line + "\nENDE MAKRO\n");
+    m.dir.write("ANL.M2E", "old output");
+    const RunResult r = m.dir.run_dravomac({"ANL"});
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.err, c.err);
+    const std::string verdict = c.status == 0 ? " interpretieren ok\n ANL.DLL not found \n" : " 1 Fehler gefunden\n";
+    ASSERT_GE(r.out.size(), verdict.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - verdict.size()), verdict);
+    EXPECT_EQ(m.dir.read("ANL.M2E") == "old output", c.status != 0);
+  }
+}
+
 TEST(CompileRun, ExistingFinalFileIsReplacedBySuccess) {
   MacroDir m("BEGIN MAKRO ANL\n");
   m.dir.write("ANL.M2E", "old output");

@@ -201,6 +201,37 @@ TEST(MacroGolden, MbeMenuMakesTheMbeVariant) {
   EXPECT_EQ(plain.read("ANL.M2E"), "M2E " + plotter_code);
 }
 
+// String assignments as listed: each literal goes into the first string
+// temporary ($S0, 135), which the assignment gives back, and is copied to S
+// (139). A literal left open at the end of its line ends there, whatever the
+// longer line before it held; a byte 0xFF is listed as itself.
+TEST(MacroGolden, StringAssignmentsListing) {
+  const std::string assign_a = text_line("SETSTR", 950, 135, "a") + line("STRCPY", 748, 139, 135);
+  const struct {
+    const char* what;
+    std::string lines;
+    std::string listed;
+  } cases[] = {
+      {"literal left open after a longer line", "S = \"abc\" // ein langer Kommentar\nS = \"xy\n",
+       text_line("SETSTR", 950, 135, "abc") + line("STRCPY", 748, 139, 135) + text_line("SETSTR", 950, 135, "xy") +
+           line("STRCPY", 748, 139, 135)},
+      {"byte 0xFF", "S = \"\xFF\"\n", text_line("SETSTR", 950, 135, "\xFF") + line("STRCPY", 748, 139, 135)},
+      {"five assignments in a row", "S = \"a\"\nS = \"a\"\nS = \"a\"\nS = \"a\"\nS = \"a\"\n",
+       assign_a + assign_a + assign_a + assign_a + assign_a},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    const RunResult r = compile(dir, "BEGIN MAKRO ANL\nCHARACTER S\n" + c.lines + "ENDE MAKRO\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir.read("KORV2D.INT"),
+              listing_header() + text_line("TITEL", 951, 0, "") + line("INTOA", 715, 113, 10) +
+                  line("DBLOA", 716, 123, 10) + line("PKTOA", 717, 133, 1) + line("STROA", 718, 134, 5) +
+                  c.listed + line("MAKEND", 501));
+  }
+}
+
 // The dialog file goes behind MAKEND unchanged; Dlgpointer holds where it
 // starts (the size before appending) and its size. The listing was written
 // before and shows zeros.

@@ -15,7 +15,9 @@
 // A file whose counts do not fit the tables (more than 400 menus or 1000
 // parameters, or negative), or that ends before its counts are read, is
 // refused like one of a wrong version: nothing is read past a table, and no
-// table holds a value that the file did not give.
+// table holds a value that the file did not give. A line after the fatal
+// one names the file and says what is wrong with it. A directory, a FIFO or
+// a device in the file's place is refused before it is read.
 #include "base/definition_file.h"
 
 #include <cerrno>
@@ -24,6 +26,7 @@
 #include <memory>
 
 #include "base/diagnostics.h"
+#include "base/input_file.h"
 #include "base/little_endian.h"
 
 namespace dravo {
@@ -33,10 +36,6 @@ namespace {
 constexpr const char* file_name = "KORV2D.BEF";
 constexpr long record_bytes = 20;
 constexpr std::size_t name_bytes = 12;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 struct Record {
   int32_t first = 0;
@@ -74,32 +73,51 @@ bool same_name(const std::array<char, name_bytes>& key, const std::array<char, n
   return std::memcmp(key.data(), name.data(), name_bytes) == 0;
 }
 
-// The version message, then the fatal line.
-[[noreturn]] void refuse(Diagnostics& diag, int32_t version_read) {
+// The version message, then the fatal line, then what is wrong when it is
+// not the version (detail empty: nothing more).
+[[noreturn]] void refuse(Diagnostics& diag, int32_t version_read, const std::string& detail = "") {
   std::fprintf(diag.stream(), "\n %s hat falsche Version (%ld): %ld\n", file_name, static_cast<long>(DefinitionFile::version),
                static_cast<long>(version_read));
   // No system call failed: the fatal line says so rather than showing a
   // stale error number.
-  errno = 0;
-  diag.fatal_io_error(file_name);
+  diag.fatal_io_error(file_name, 0, detail);
+}
+
+// A read that came up short: the file ends before what its header promises,
+// or the system failed to read it.
+[[noreturn]] void refuse_short(Diagnostics& diag, std::FILE* file, const std::string& path,
+                               int32_t version_read, int64_t size, int64_t needed) {
+  if (std::ferror(file)) {
+    const int code = errno;
+    diag.fatal_io_error(file_name, code, path + ": Lesen fehlgeschlagen");
+  }
+  refuse(diag, version_read,
+         path + ": zu kurz (" + std::to_string(size) + " Bytes, gebraucht " + std::to_string(needed) + ")");
 }
 
 }  // namespace
 
 void DefinitionFile::load(const std::string& path) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) diag_.fatal_io_error(file_name);
+  int64_t size = 0;
+  InputRefusal refusal;
+  const InputStream file = open_input_file(path, size, refusal);
+  if (!file) refuse_input_file(diag_, file_name, path, refusal);
 
   uint8_t header[12] = {};
   const std::size_t got = std::fread(header, 1, sizeof header, file.get());
   const int32_t record_count1 = got >= 4 ? get_le32(header) : 0;
   const int32_t record_count2 = got >= 8 ? get_le32(header + 4) : 0;
   const int32_t version_read = got >= 12 ? get_le32(header + 8) : 0;
+  if (got < sizeof header) refuse_short(diag_, file.get(), path, version_read, size, sizeof header);
   if (version_read != version) refuse(diag_, version_read);
   if (record_count1 < 1 || record_count1 - 1 > max_menus || record_count2 < 0 ||
       record_count2 > max_parameters) {
-    refuse(diag_, version_read);
+    refuse(diag_, version_read,
+           path + ": Satzanzahlen ausserhalb der Tabellen (" + std::to_string(int64_t{record_count1} - 1) +
+               " Menues, erlaubt 0 bis " + std::to_string(max_menus) + "; " + std::to_string(record_count2) +
+               " Parameter, erlaubt 0 bis " + std::to_string(max_parameters) + ")");
   }
+  const int64_t needed = (int64_t{record_count1} + record_count2) * record_bytes;
 
   const auto menus = static_cast<std::size_t>(record_count1 - 1);
   menu_numbers_.assign(menus, 0);
@@ -108,7 +126,7 @@ void DefinitionFile::load(const std::string& path) {
   std::fseek(file.get(), record_bytes, SEEK_SET);
   for (std::size_t i = 0; i < menus; ++i) {
     Record r;
-    if (!read_record(file.get(), r)) refuse(diag_, version_read);
+    if (!read_record(file.get(), r)) refuse_short(diag_, file.get(), path, version_read, size, needed);
     menu_numbers_[i] = r.first;
     menu_names_[i] = r.name;
     menu_flags_[i] = static_cast<uint8_t>(r.last & 0xFF);
@@ -121,7 +139,7 @@ void DefinitionFile::load(const std::string& path) {
   std::fseek(file.get(), record_count1 * record_bytes, SEEK_SET);
   for (std::size_t i = 0; i < parameters; ++i) {
     Record r;
-    if (!read_record(file.get(), r)) refuse(diag_, version_read);
+    if (!read_record(file.get(), r)) refuse_short(diag_, file.get(), path, version_read, size, needed);
     parameter_codes_[i] = r.first;
     for (char& c : r.name) c = ascii_upper(c);
     parameter_names_[i] = r.name;

@@ -177,19 +177,25 @@ TEST_F(DefinitionFileTest, CountsThatDoNotFitAreRefused) {
   many_menus.menus.resize(DefinitionFile::max_menus + 1);
   Definitions many_parameters;
   many_parameters.parameters.resize(DefinitionFile::max_parameters + 1);
+  // After the refusal, a line names the file and what is wrong with it.
+  const std::string counts = ": Satzanzahlen ausserhalb der Tabellen (";
+  const std::string limits = " Parameter, erlaubt 0 bis 1000)\n";
   const struct {
     const char* what;
     std::string bytes;
+    std::string detail;
   } cases[] = {
-      {"401 menus", korvbef::encode_definitions(many_menus)},
-      {"1001 parameters", korvbef::encode_definitions(many_parameters)},
-      {"record count 1 of 0", with_long(good, 0, 0)},
-      {"negative record count 1", with_long(good, 0, -8)},
-      {"negative record count 2", with_long(good, 4, -1)},
-      {"huge record count 2", with_long(good, 4, 2147483647)},
-      {"parameter table cut", good.substr(0, good.size() - 1)},
-      {"menu table cut", good.substr(0, 20 * 5)},
-      {"more parameters promised", with_long(good, 4, 8)},
+      {"401 menus", korvbef::encode_definitions(many_menus), counts + "401 Menues, erlaubt 0 bis 400; 0" + limits},
+      {"1001 parameters", korvbef::encode_definitions(many_parameters),
+       counts + "0 Menues, erlaubt 0 bis 400; 1001" + limits},
+      {"record count 1 of 0", with_long(good, 0, 0), counts + "-1 Menues, erlaubt 0 bis 400; 7" + limits},
+      {"negative record count 1", with_long(good, 0, -8), counts + "-9 Menues, erlaubt 0 bis 400; 7" + limits},
+      {"negative record count 2", with_long(good, 4, -1), counts + "7 Menues, erlaubt 0 bis 400; -1" + limits},
+      {"huge record count 2", with_long(good, 4, 2147483647),
+       counts + "7 Menues, erlaubt 0 bis 400; 2147483647" + limits},
+      {"parameter table cut", good.substr(0, good.size() - 1), ": zu kurz (299 Bytes, gebraucht 300)\n"},
+      {"menu table cut", good.substr(0, 20 * 5), ": zu kurz (100 Bytes, gebraucht 300)\n"},
+      {"more parameters promised", with_long(good, 4, 8), ": zu kurz (300 Bytes, gebraucht 320)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -198,13 +204,22 @@ TEST_F(DefinitionFileTest, CountsThatDoNotFitAreRefused) {
     DefinitionFile defs(diag);
     write(c.bytes);
     EXPECT_THROW(defs.load(path()), RunEnd);
-    EXPECT_EQ(err.text(), refusal);
+    EXPECT_EQ(err.text(), refusal + (" " + path()) + c.detail);
   }
 }
 
 TEST_F(DefinitionFileTest, HeaderCutBeforeTheVersion) {
   EXPECT_EQ(refused(std::string("\x01\0\0\0\0\0\0\0\x78\x05", 10)),
-            "\n KORV2D.BEF hat falsche Version (1400): 0\nERROR: KORV2D.BEF ( 0; Success)\n");
+            "\n KORV2D.BEF hat falsche Version (1400): 0\nERROR: KORV2D.BEF ( 0; Success)\n " + path() +
+                ": zu kurz (10 Bytes, gebraucht 12)\n");
+}
+
+// What stands in the file's place is named; no version is read from it.
+TEST_F(DefinitionFileTest, DirectoryInTheFilesPlace) {
+  std::filesystem::create_directory(path());
+  EXPECT_THROW(defs_.load(path()), RunEnd);
+  EXPECT_EQ(err_.text(),
+            "ERROR: KORV2D.BEF ( 21; Is a directory)\n " + path() + ": keine Datei, sondern ein Verzeichnis\n");
 }
 
 }  // namespace

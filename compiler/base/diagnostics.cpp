@@ -20,6 +20,7 @@ constexpr ErrorMessage messages[] = {
     {3, "Anzahl der Hilfsvariablen ueberschritten "},
     {4, "Unbekannter Variablentyp "},
     {5, "Anzahl der Sprungmarken ueberschritten "},
+    {6, "Zeile zu lang (mehr als 511 Zeichen)"},
     {11, "Unbekannter Menuenamen"},
     {12, "Unerlaubter Menuewechsel"},
     {13, "Unerlaubter Menuebeginn"},
@@ -69,10 +70,12 @@ void Diagnostics::report_syntax_error(const char* /*message*/) {
   ++error_count_;
 }
 
-void Diagnostics::fatal_io_error(const char* text) {
-  const int number = errno;
-  std::fprintf(err_, "ERROR: %s ( %d", text, number);
-  std::fprintf(err_, "; %s)\n", std::strerror(number));
+void Diagnostics::fatal_io_error(const char* text) { fatal_io_error(text, errno, ""); }
+
+void Diagnostics::fatal_io_error(const char* text, int code, const std::string& detail) {
+  std::fprintf(err_, "ERROR: %s ( %d", text, code);
+  std::fprintf(err_, "; %s)\n", std::strerror(code));
+  if (!detail.empty()) std::fprintf(err_, " %s\n", detail.c_str());
   std::fflush(err_);
   end_run(1);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace dravo {
 
@@ -24,6 +25,12 @@ class Diagnostics {
   void report_syntax_error(const char* message);
   // "ERROR: %s ( %d; %s)\n" with errno and its text; ends the run with 1.
   [[noreturn]] void fatal_io_error(const char* text);
+  // The same line with code as the error number, then " detail\n" (when
+  // detail is not empty), which says which file and what went wrong.
+  [[noreturn]] void fatal_io_error(const char* text, int code, const std::string& detail);
+  // Counts errors whose message was printed elsewhere (the string table's
+  // undefined references). Like syntax errors they never end the run.
+  void count_errors(int32_t count) { error_count_ += count; }
 
   int32_t error_count() const { return error_count_; }
   int32_t line() const { return line_; }

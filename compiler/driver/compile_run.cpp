@@ -1,9 +1,5 @@
 #include "driver/compile_run.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -16,6 +12,8 @@
 #include "base/run_end.h"
 #include "driver/definition_lookup.h"
 #include "driver/directory_lock.h"
+#include "base/input_file.h"
+#include "driver/interrupt_cleanup.h"
 #include "driver/program_info.h"
 #include "parse/compilation.h"
 #include "driver/run_names.h"
@@ -25,6 +23,7 @@
 #include "output/listing.h"
 #include "base/little_endian.h"
 #include "parse/parse.h"
+#include "replace_file.h"
 
 namespace dravo {
 
@@ -40,38 +39,32 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// KORV2D.INT is written over from its start and cut to the new listing's
-// length when it is closed, whichever way the run ends. Opened truncated,
-// the old listing would be pushed out to the disk at close (the file
-// system's guard for files rewritten from empty), and the next run would
-// wait for that write when it truncates the file again: for a large macro
-// tens of milliseconds of every run, for a listing that is replaced anyway.
-struct ListingCloser {
-  void operator()(std::FILE* f) const {
-    std::fflush(f);
-    const off_t written = ftello(f);
-    if (written >= 0) (void)::ftruncate(fileno(f), written);
-    std::fclose(f);
-  }
-};
-using ListingFile = std::unique_ptr<std::FILE, ListingCloser>;
+// The fatal line of a failed write or close of an output, then the file
+// and the system's message.
+[[noreturn]] void fail_writing(Diagnostics& diag, const char* text, const char* file, int code) {
+  diag.fatal_io_error(text, code, korv::FileError{"Schreiben", file, code}.describe());
+}
 
-ListingFile open_listing(Diagnostics& diag) {
-  const int fd = ::open(listing_name, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  std::FILE* f = fd >= 0 ? fdopen(fd, "w") : nullptr;
-  if (f == nullptr) {
-    const int reason = errno;
-    if (fd >= 0) ::close(fd);
-    errno = reason;
-    diag.fatal_io_error(listing_name);
-  }
-  return ListingFile(f);
+// KORV2D.INT is written beside itself under a temporary name and renamed
+// over the old listing when the run ends, whichever way: the file always
+// holds the whole listing of one run (empty when the listing did not run),
+// also after a run that was interrupted or failed to write it.
+void open_listing(korv::ReplacementFile& listing, Diagnostics& diag) {
+  korv::FileError error;
+  if (!listing.open(listing_name, error)) diag.fatal_io_error(listing_name, error.code, error.describe());
+}
+
+void commit_listing(korv::ReplacementFile& listing, Diagnostics& diag) {
+  korv::FileError error;
+  if (!listing.commit(error)) diag.fatal_io_error(listing_name, error.code, error.describe());
 }
 
 // The streams of a run, opened in the order the run needs them.
 struct RunFiles {
-  File source, prepared;
-  ListingFile listing;
+  InputStream source;
+  File prepared;
+  korv::ReplacementFile listing;
+  std::unique_ptr<TemporaryRemovedOnInterrupt> listing_cleanup;
   File compiled;
 };
 
@@ -82,14 +75,16 @@ File open_or_fail(const std::string& name, const char* mode, const char* failure
   return f;
 }
 
-RunFiles open_run_files(const RunNames& names, Diagnostics& diag) {
-  RunFiles files;
+void open_run_files(RunFiles& files, const RunNames& names, Diagnostics& diag) {
   const std::string source_name = names.source_base + ".M2S";
-  files.source = open_or_fail(source_name, "rb", source_name.c_str(), diag);
+  int64_t source_size = 0;
+  InputRefusal refusal;
+  files.source = open_input_file(source_name, source_size, refusal);
+  if (!files.source) refuse_input_file(diag, source_name.c_str(), source_name, refusal);
   files.prepared = open_or_fail(prepared_name, "w+b", prepared_name, diag);
-  files.listing = open_listing(diag);
+  open_listing(files.listing, diag);
+  files.listing_cleanup = std::make_unique<TemporaryRemovedOnInterrupt>(files.listing.temporary());
   files.compiled = open_or_fail(compiled_name, "w+b", "oeffnen binaer file", diag);
-  return files;
 }
 
 // The source as the preparation reads it: a UTF-8 source in its
@@ -106,19 +101,48 @@ std::FILE* windows1252_source(std::FILE* source, File& holder, Diagnostics& diag
 }
 
 // The two Dlgpointer longs: where the dialog block starts and its size.
-void write_dlgpointer(std::FILE* compiled, int32_t offset, int32_t size) {
+void write_dlgpointer(std::FILE* compiled, int32_t offset, int32_t size, Diagnostics& diag) {
   std::array<uint8_t, 8> bytes{};
   put_le32(bytes.data(), offset);
   put_le32(bytes.data() + 4, size);
-  std::fseek(compiled, dlgpointer_offset, SEEK_SET);
-  std::fwrite(bytes.data(), 1, bytes.size(), compiled);
+  if (std::fseek(compiled, dlgpointer_offset, SEEK_SET) != 0 ||
+      std::fwrite(bytes.data(), 1, bytes.size(), compiled) != bytes.size()) {
+    fail_writing(diag, compiled_name, compiled_name, errno);
+  }
 }
 
 // Marks the ".MBE" variant in the identification.
 void write_mbe_kennung(std::FILE* compiled, Diagnostics& diag) {
   if (std::fseek(compiled, 0, SEEK_SET) != 0 || std::fwrite(kennung_mbe, 1, 4, compiled) != 4) {
-    diag.fatal_io_error("write Kennung");
+    fail_writing(diag, "write Kennung", compiled_name, errno);
   }
+}
+
+// The dialog file as it is found before the run is declared ok; no stream
+// when there is none.
+struct DialogFile {
+  InputStream stream;
+  int64_t size = 0;
+};
+
+// Opens the dialog file if there is one. One that is there but is no
+// regular readable file, or that is too large for the Dlgpointer longs
+// behind the compiled code, fails the run before anything is replaced.
+DialogFile open_dialog_file(const std::string& dialog, const Compilation& c) {
+  DialogFile file;
+  InputRefusal refusal;
+  file.stream = open_input_file(dialog, file.size, refusal);
+  if (!file.stream) {
+    if (refusal.code == ENOENT) return file;
+    refuse_input_file(c.diag, dialog.c_str(), dialog, refusal);
+  }
+  const int64_t room = int64_t{INT32_MAX} - c.writer.Progcount();
+  if (file.size > room) {
+    c.diag.fatal_io_error(dialog.c_str(), EFBIG,
+                          dialog + ": zu gross (" + std::to_string(file.size) +
+                              " Bytes; hinter dem Makro ist Platz fuer " + std::to_string(room) + ")");
+  }
+  return file;
 }
 
 // Copies the dialog file behind MAKEND and records where it lies. A file
@@ -126,46 +150,53 @@ void write_mbe_kennung(std::FILE* compiled, Diagnostics& diag) {
 // Without a header (a source that holds no macro) there are no Dlgpointer
 // fields, and writing them would land inside the block itself: then nothing
 // is appended.
-void append_dialog_file(const std::string& dialog, Compilation& c, std::FILE* compiled) {
+void append_dialog_file(const std::string& dialog, DialogFile& file, Compilation& c, std::FILE* compiled) {
   std::FILE* out = c.out;
-  struct stat st {};
-  if (::stat(dialog.c_str(), &st) != 0) {
+  if (!file.stream) {
     std::fprintf(out, " %s not found \n", dialog.c_str());
     return;
   }
-  File in(std::fopen(dialog.c_str(), "rb"));
-  if (!in || c.writer.Progcount() < header_bytes) return;
+  if (c.writer.Progcount() < header_bytes) return;
   std::fprintf(out, " Append Dialoge: %s ... \n", dialog.c_str());
   std::fseek(compiled, 0, SEEK_END);
   const long offset = std::ftell(compiled);
-  int64_t remaining = st.st_size;
+  int64_t remaining = file.size;
   int64_t copied = 0;
   std::array<char, dialog_chunk> chunk{};
   while (remaining > 0) {
     const std::size_t want = remaining < static_cast<int64_t>(chunk.size())
                                  ? static_cast<std::size_t>(remaining)
                                  : chunk.size();
-    const std::size_t got = std::fread(chunk.data(), 1, want, in.get());
+    const std::size_t got = std::fread(chunk.data(), 1, want, file.stream.get());
     if (got == 0) break;
-    if (std::fwrite(chunk.data(), 1, got, compiled) != got) c.diag.fatal_io_error(dialog.c_str());
+    if (std::fwrite(chunk.data(), 1, got, compiled) != got) fail_writing(c.diag, dialog.c_str(), compiled_name, errno);
     copied += static_cast<int64_t>(got);
     remaining -= static_cast<int64_t>(got);
   }
-  write_dlgpointer(compiled, static_cast<int32_t>(offset), static_cast<int32_t>(copied));
-  if (std::ferror(compiled)) c.diag.fatal_io_error(dialog.c_str());
+  if (std::ferror(file.stream.get())) {
+    const int code = errno;
+    c.diag.fatal_io_error(dialog.c_str(), code, korv::FileError{"Lesen", dialog, code}.describe());
+  }
+  write_dlgpointer(compiled, static_cast<int32_t>(offset), static_cast<int32_t>(copied), c.diag);
+  if (std::ferror(compiled)) fail_writing(c.diag, dialog.c_str(), compiled_name, errno);
 }
 
-// Gives the compiled file its final name, replacing an older one.
+// Gives the compiled file its final name, replacing an older one without
+// deleting it first: a failed replacement leaves the old file whole, and
+// "$$$.M2E" with the new code.
 void rename_to_final(File compiled, const std::string& final_name, Diagnostics& diag) {
-  if (std::fclose(compiled.release()) != 0) diag.fatal_io_error(compiled_name);
-  if (std::remove(final_name.c_str()) != 0 && errno != ENOENT) diag.fatal_io_error("unlink1");
-  if (std::rename(compiled_name, final_name.c_str()) != 0) diag.fatal_io_error("rename");
+  if (std::fclose(compiled.release()) != 0) fail_writing(diag, compiled_name, compiled_name, errno);
+  korv::FileError error;
+  if (!korv::move_into_place(compiled_name, final_name, error)) {
+    diag.fatal_io_error("rename", error.code, error.describe());
+  }
 }
 
 // The listing and the variant's extension after an accepted parse; returns
 // the final name.
 std::string complete_accepted(Compilation& c, RunFiles& files, const RunNames& names) {
-  write_listing(files.compiled.get(), files.listing.get());
+  const int refused = write_listing(files.compiled.get(), files.listing.stream());
+  if (refused != 0) fail_writing(c.diag, listing_name, listing_name, refused);
   if (!c.defs.mbe()) return names.output_base + ".M2E";
   write_mbe_kennung(files.compiled.get(), c.diag);
   return names.output_base + ".MBE";
@@ -177,12 +208,15 @@ int finish(Compilation& c, RunFiles& files, const RunNames& names, int parse_res
   // from then on the compiled file is read and extended through its stream.
   if (parse_result == 0) c.marks.resolve_labels();
   c.writer.flush(compiled_name);
+  // The stream's buffer too: a write that fails is found here, not when the
+  // listing reads the file back.
+  if (std::fflush(files.compiled.get()) != 0) fail_writing(c.diag, compiled_name, compiled_name, errno);
   if (parse_result == 0) {
     final_name = complete_accepted(c, files, names);
   } else {
     std::fputs(" File - Ende erkannt !\n", c.out);
   }
-  files.listing.reset();
+  commit_listing(files.listing, c.diag);
   std::fprintf(c.out, " %ld Zeilen\n", static_cast<long>(c.diag.line() - 1));
   std::fprintf(c.out, " Progcount: %ld\n", static_cast<long>(c.writer.Progcount()));
   files.prepared.reset();
@@ -192,26 +226,25 @@ int finish(Compilation& c, RunFiles& files, const RunNames& names, int parse_res
     std::fprintf(c.out, " %ld Fehler gefunden\n", static_cast<long>(c.diag.error_count()));
     return 1;
   }
+  DialogFile dialog = open_dialog_file(names.dialog_file, c);
   std::fputs(" interpretieren ok\n", c.out);
-  append_dialog_file(names.dialog_file, c, files.compiled.get());
+  append_dialog_file(names.dialog_file, dialog, c, files.compiled.get());
   rename_to_final(std::move(files.compiled), final_name, c.diag);
   return 0;
 }
 
-int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
-  diag.set_line(1);
-  std::fprintf(out, "\n %s - Makro - Interpreter V20.0\n", "KORV2D");
-  const DirectoryLock lock;
-  RunFiles files = open_run_files(names, diag);
+int compile(RunFiles& files, const RunNames& names, std::FILE* out, Diagnostics& diag) {
   DefinitionFile defs(diag);
   Compilation c(diag, defs, files.prepared.get(), files.compiled.get(), out);
+  c.writer.set_file_name(compiled_name);
   try {
     c.writer.write_kennung();
     defs.load(locate_definition_file(names.program_directory, LookupEnvironment::of_process(), diag));
     File converted;
-    prepare_source(windows1252_source(files.source.get(), converted, diag), files.prepared.get(),
-                   diag.stream());
-    if (std::ferror(files.prepared.get())) diag.fatal_io_error(prepared_name);
+    const int32_t undefined = prepare_source(windows1252_source(files.source.get(), converted, diag),
+                                             files.prepared.get(), diag.stream());
+    if (std::ferror(files.prepared.get())) fail_writing(diag, prepared_name, prepared_name, errno);
+    diag.count_errors(undefined);
     files.source.reset();
     converted.reset();
     const int result = parse(c);
@@ -220,6 +253,36 @@ int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
     // A run that ends early leaves the compiled file as far as it was written.
     c.writer.write_out();
     throw;
+  }
+}
+
+int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
+  diag.set_line(1);
+  std::fprintf(out, "\n %s - Makro - Interpreter V20.0\n", "KORV2D");
+  const DirectoryLock lock;
+  RunFiles files;
+  try {
+    open_run_files(files, names, diag);
+    return compile(files, names, out, diag);
+  } catch (const RunEnd&) {
+    // The listing of a run that ends early is what it wrote of it: nothing,
+    // unless writing the listing itself failed (then the old one stays).
+    korv::FileError ignored;
+    if (files.listing.stream() != nullptr) (void)files.listing.commit(ignored);
+    throw;
+  }
+}
+
+// A run whose console report could not be written (a full disk behind a
+// redirection) has failed, whatever it compiled.
+int checked_status(int status, std::FILE* out, Diagnostics& diag) {
+  errno = 0;
+  if (std::fflush(out) == 0 && !std::ferror(out)) return status;
+  const int code = errno != 0 ? errno : EIO;
+  try {
+    diag.fatal_io_error("Standardausgabe", code, "");
+  } catch (const RunEnd& end) {
+    return end.status;
   }
 }
 
@@ -243,12 +306,11 @@ int compile_run(int argc, char** argv, std::FILE* out, std::FILE* err) {
   Diagnostics diag(err);
   try {
     const int status = run(*names, out, diag);
-    std::fflush(out);
-    return status;
+    return checked_status(status, out, diag);
   } catch (const RunEnd& end) {
-    std::fflush(out);
+    const int status = checked_status(end.status, out, diag);
     std::fflush(err);
-    return end.status;
+    return status;
   }
 }
 

@@ -29,10 +29,11 @@ std::optional<std::string> user_config_folder(const LookupEnvironment& env) {
   return std::nullopt;
 }
 
-// A directory is no definition file, even though it can be opened.
-bool is_file(const std::string& path) {
+// Whatever stands at a place is taken, so that a folder or a FIFO of that
+// name is refused with what is wrong with it rather than passed over.
+bool something_stands_at(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ std::string locate_definition_file(const std::string& program_directory,
                                    const LookupEnvironment& env, Diagnostics& diag) {
   const std::vector<std::string> places = definition_file_places(program_directory, env);
   for (const std::string& place : places) {
-    if (is_file(place)) return place;
+    if (something_stands_at(place)) return place;
   }
   std::string searched = " Gesucht in:\n";
   for (const std::string& place : places) searched += "   " + place + "\n";

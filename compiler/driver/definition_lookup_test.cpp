@@ -80,10 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"MissingNamedFileFallsThrough", {user}, user}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(LookupPlaces, FolderOfThatNameIsNoFile) {
+// A folder of that name is taken (and refused when it is read, saying what
+// it is) rather than passed over in silence.
+TEST_F(LookupPlaces, FolderOfThatNameIsTakenNotPassedOver) {
   fs::create_directories(path_of(program));
   create(system_wide);
-  EXPECT_EQ(locate_definition_file(program_directory(), env_, diag_), path_of(system_wide));
+  EXPECT_EQ(locate_definition_file(program_directory(), env_, diag_), path_of(program));
 }
 
 TEST_F(LookupPlaces, UserFolderDefaultsToDotConfig) {

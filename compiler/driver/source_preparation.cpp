@@ -112,12 +112,12 @@ class PlainRuns {
 
 }  // namespace
 
-void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err) {
-  prepare_source(source, prepared, err, LineReader::default_block_bytes, true);
+int32_t prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err) {
+  return prepare_source(source, prepared, err, LineReader::default_block_bytes, true);
 }
 
-void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
-                    std::size_t block_bytes, bool copy_plain_runs) {
+int32_t prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
+                       std::size_t block_bytes, bool copy_plain_runs) {
   int32_t line_number = 0;
   StringTable strings(err, line_number);
   strings.strtab_init();
@@ -149,7 +149,9 @@ void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
     write_expanded(line, length, strings, out);
   }
   out.flush();
-  std::rewind(prepared);
+  // Not rewind(): the stream's error indicator must still show a failed write.
+  std::fseek(prepared, 0, SEEK_SET);
+  return strings.undefined_references();
 }
 
 }  // namespace dravo

@@ -5,17 +5,19 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 
 namespace dravo {
 
 // Reads source to its end, writes prepared and rewinds it; the header's
-// messages go to err. A malformed header ends the run.
-void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err);
+// messages go to err. A malformed header ends the run. Returns the number of
+// references to undefined strings, each of which the run counts as an error.
+int32_t prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err);
 
 // The same, reading the source in blocks of block_bytes; copy_plain_runs
 // false takes every line on its own (the tests compare both ways).
-void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
-                    std::size_t block_bytes, bool copy_plain_runs);
+int32_t prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
+                       std::size_t block_bytes, bool copy_plain_runs);
 
 }  // namespace dravo

@@ -79,6 +79,10 @@ void LineReader::take_line_end() {
   if (end == '\r' && refill() && block_[pos_] == '\n') ++pos_;
 }
 
+// Whether the next byte ends the line or the input: a line that just fills
+// its buffer is whole.
+bool LineReader::line_ends_here() { return !refill() || stops_line(block_[pos_]); }
+
 // Drops what is left of an overlong line, its line end included.
 void LineReader::skip_rest_of_line() {
   while (refill()) {
@@ -92,11 +96,13 @@ void LineReader::skip_rest_of_line() {
 int LineReader::read_line(char* buffer, int size) {
   if (size < 2) return -1;  // no room for a single character
   buffer[0] = '\0';
+  line_cut_ = false;
   const auto capacity = static_cast<std::size_t>(size - 1);
   std::size_t stored = 0;
   for (;;) {
     if (stored == capacity) {
       buffer[stored] = '\0';
+      line_cut_ = !line_ends_here();
       skip_rest_of_line();
       return 1;
     }

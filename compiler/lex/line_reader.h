@@ -22,6 +22,8 @@ class LineReader {
   // a NUL byte in the line is stored like any other. The rest of an overlong
   // line is skipped. Returns 1 for a line, -1 at end of file.
   int read_line(char* buffer, int size);
+  // Whether the line read last was longer than its buffer and was cut.
+  bool line_cut() const { return line_cut_; }
 
   // The bytes read ahead and not yet handed out (after reading the next
   // block when there are none; empty at the end of the file), for a reader
@@ -36,6 +38,7 @@ class LineReader {
 
  private:
   bool refill();
+  bool line_ends_here();
   void skip_rest_of_line();
   void take_line_end();
 
@@ -45,6 +48,7 @@ class LineReader {
   std::size_t pos_ = 0;  // next byte to hand out
   std::size_t end_ = 0;  // bytes in the block
   bool file_ended_ = false;
+  bool line_cut_ = false;
   std::size_t blocks_read_ = 0;
 };
 

@@ -20,6 +20,8 @@ class Scanner {
   static constexpr int line_size = 512;
   static constexpr int word_size = 256;
   static constexpr int string_size = 128;
+  // "Zeile zu lang (mehr als 511 Zeichen)"
+  static constexpr int32_t overlong_line_error = 6;
 
   // Advances diag's line number at every EOL it hands out.
   Scanner(std::FILE* prepared, SymbolTable& symbols, DefinitionFile& defs, Diagnostics& diag)
@@ -73,8 +75,10 @@ class Scanner {
   bool next_line_ready();
   // The line counter moves on when EOL is handed out, not when the next
   // line is read, so a report after the parser took EOL names the
-  // following line.
+  // following line. A line too long for the buffer is an error when its
+  // text, not a comment, reaches the cut: what was cut off is lost.
   int32_t end_of_line() {
+    if (pos_ == line_size - 1 && reader_.line_cut()) diag_.report_error(overlong_line_error);
     line_state_ = 1;
     diag_.next_line();
     return tok::EOL;

@@ -46,6 +46,7 @@ const std::string empty_text;
 int StringTable::strtab_init() {
   entries_.clear();
   index_.clear();
+  undefined_references_ = 0;
   return 1;
 }
 
@@ -102,6 +103,7 @@ const std::string& StringTable::strtab_lookup(int32_t number) {
   if (entry != nullptr) return entry->text;
   std::fprintf(err_, "Zeile %ld: String-%d nicht definiert!\n", static_cast<long>(line_),
                static_cast<int>(number));
+  ++undefined_references_;
   return empty_text;
 }
 

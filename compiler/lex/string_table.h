@@ -24,6 +24,8 @@ class StringTable {
   void strtab_define(int32_t number, const std::string& text);
   // The text with its quotes, or "" with a warning when undefined.
   const std::string& strtab_lookup(int32_t number);
+  // How many lookups found no text: each of them lost a part of its line.
+  int32_t undefined_references() const { return undefined_references_; }
 
  private:
   struct Entry {
@@ -40,6 +42,7 @@ class StringTable {
   const int32_t& line_;
   std::vector<Entry> entries_;
   std::unordered_map<int32_t, std::size_t> index_;  // number -> its entry
+  int32_t undefined_references_ = 0;
 };
 
 }  // namespace dravo

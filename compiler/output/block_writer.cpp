@@ -1,5 +1,6 @@
 #include "output/block_writer.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace dravo {
@@ -24,8 +25,7 @@ void BlockWriter::put(const char* bytes, std::size_t size) {
 
 void BlockWriter::flush() {
   if (used_ == 0) return;
-  const std::size_t put = std::fwrite(block_.get(), 1, used_, out_);
-  (void)put;
+  if (std::fwrite(block_.get(), 1, used_, out_) != used_ && error_ == 0) error_ = errno != 0 ? errno : EIO;
   used_ = 0;
 }
 

@@ -33,14 +33,18 @@ class BlockWriter {
   }
   void commit(const char* end) { used_ = static_cast<std::size_t>(end - block_.get()); }
 
-  // A failure shows in the stream's error indicator.
+  // A failure shows in the stream's error indicator, and in error().
   void flush();
+  // The system's error number of the first block the stream refused, 0
+  // while every block was taken.
+  int error() const { return error_; }
 
  private:
   std::FILE* out_;
   std::unique_ptr<char[]> block_;
   std::size_t capacity_;
   std::size_t used_ = 0;
+  int error_ = 0;
 };
 
 }  // namespace dravo

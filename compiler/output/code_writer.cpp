@@ -9,7 +9,8 @@
 //
 // Every word is checked as it goes into the buffer; when the buffer is full
 // the word that finds no room hands it to the stream, and a failure there
-// ends the run with that word's own text.
+// ends the run with that word's own text, followed by a line that names the
+// file and the system's message.
 #include "output/code_writer.h"
 
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "base/diagnostics.h"
@@ -31,16 +33,18 @@ namespace dravo {
 namespace {
 
 // Addresses are longs: output that would reach past the largest one cannot
-// be jumped to, so the run ends as if the disk had run full.
-int32_t grown(int32_t progcount, int32_t bytes, Diagnostics& diag, const char* failure_text) {
-  if (progcount > INT32_MAX - bytes) {
-    errno = EFBIG;
-    diag.fatal_io_error(failure_text);
-  }
-  return progcount + bytes;
-}
+// be jumped to.
+bool fits(int32_t progcount, int32_t bytes) { return progcount <= INT32_MAX - bytes; }
 
 }  // namespace
+
+// The fatal line of a failed write with failure_text, then the file and the
+// system's message for code.
+void CodeWriter::fail(const char* failure_text, int code) {
+  const std::string detail =
+      file_name_ != nullptr ? std::string("Schreiben ") + file_name_ + ": " + std::strerror(code) : "";
+  diag_.fatal_io_error(failure_text, code, detail);
+}
 
 CodeWriter::CodeWriter(std::FILE* file, Diagnostics& diag, std::size_t buffer_bytes)
     : file_(file),
@@ -49,7 +53,9 @@ CodeWriter::CodeWriter(std::FILE* file, Diagnostics& diag, std::size_t buffer_by
       capacity_(buffer_bytes) {}
 
 void CodeWriter::put_bytes(const uint8_t* bytes, std::size_t size, const char* failure_text) {
-  const int32_t next = grown(Progcount_, static_cast<int32_t>(size), diag_, failure_text);
+  // Output past the largest address ends the run as if the disk had run full.
+  if (!fits(Progcount_, static_cast<int32_t>(size))) fail(failure_text, EFBIG);
+  const int32_t next = Progcount_ + static_cast<int32_t>(size);
   if (size > capacity_ - fill_) {
     flush(failure_text);
     if (size > capacity_) {
@@ -65,7 +71,7 @@ void CodeWriter::put_bytes(const uint8_t* bytes, std::size_t size, const char* f
 
 // Past an empty buffer, straight to the stream.
 void CodeWriter::put_direct(const uint8_t* bytes, std::size_t size, const char* failure_text) {
-  if (std::fwrite(bytes, 1, size, file_) != size) diag_.fatal_io_error(failure_text);
+  if (std::fwrite(bytes, 1, size, file_) != size) fail(failure_text, errno);
   buffer_start_ += static_cast<int64_t>(size);
 }
 
@@ -86,7 +92,7 @@ void CodeWriter::put_words(const std::array<int32_t, N>& words, const char* fail
 }
 
 void CodeWriter::flush(const char* failure_text) {
-  if (!write_out()) diag_.fatal_io_error(failure_text);
+  if (!write_out()) fail(failure_text, errno);
 }
 
 bool CodeWriter::write_out() {
@@ -147,9 +153,9 @@ void CodeWriter::set_versions(int32_t first, int32_t second) {
   put_le32(bytes, first);
   put_le32(bytes + 4, second);
   if (!inside_buffer(kennung1_offset, sizeof bytes)) {
-    if (std::fseek(file_, kennung1_offset, SEEK_SET) != 0) diag_.fatal_io_error("write Kennung");
-    if (std::fwrite(bytes, 1, 4, file_) != 4) diag_.fatal_io_error("write Kennung1");
-    if (std::fwrite(bytes + 4, 1, 4, file_) != 4) diag_.fatal_io_error("write Kennung2");
+    if (std::fseek(file_, kennung1_offset, SEEK_SET) != 0) fail("write Kennung", errno);
+    if (std::fwrite(bytes, 1, 4, file_) != 4) fail("write Kennung1", errno);
+    if (std::fwrite(bytes + 4, 1, 4, file_) != 4) fail("write Kennung2", errno);
     std::fseek(file_, buffer_start_, SEEK_SET);
   }
   overlay_buffer(kennung1_offset, bytes, sizeof bytes);
@@ -187,8 +193,9 @@ void CodeWriter::put_at(int64_t pos, const uint8_t* bytes, std::size_t size) {
 }
 
 // A file with a descriptor is read and written in place, without moving the
-// stream; any other stream is positioned there and back. Failures leave the
-// bytes as they were, as the unchecked patching always did.
+// stream; any other stream is positioned there and back. A failed read
+// leaves the bytes as they were, as the unchecked patching always did; a
+// failed patch ends the run like any failed write of a word.
 void CodeWriter::read_file(int64_t pos, uint8_t* bytes, std::size_t size) {
   const int fd = fileno(file_);
   if (fd >= 0 && std::fflush(file_) == 0) {
@@ -206,13 +213,11 @@ void CodeWriter::read_file(int64_t pos, uint8_t* bytes, std::size_t size) {
 void CodeWriter::write_file(int64_t pos, const uint8_t* bytes, std::size_t size) {
   const int fd = fileno(file_);
   if (fd >= 0 && std::fflush(file_) == 0) {
-    const ssize_t put = pwrite(fd, bytes, size, pos);
-    (void)put;
+    if (pwrite(fd, bytes, size, pos) != static_cast<ssize_t>(size)) fail(" ", errno);
     return;
   }
-  if (std::fseek(file_, pos, SEEK_SET) == 0) {
-    const std::size_t put = std::fwrite(bytes, 1, size, file_);
-    (void)put;
+  if (std::fseek(file_, pos, SEEK_SET) != 0 || std::fwrite(bytes, 1, size, file_) != size) {
+    fail(" ", errno);
   }
   std::fseek(file_, buffer_start_, SEEK_SET);
 }

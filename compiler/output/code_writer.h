@@ -43,6 +43,9 @@ class CodeWriter {
 
   int32_t Progcount() const { return Progcount_; }
   std::FILE* file() const { return file_; }
+  // The name of the file, for the line after a failure's fatal line that
+  // names it; without one that line is left out.
+  void set_file_name(const char* name) { file_name_ = name; }
 
   // Back-patching support for the jump marks, unchecked like the original
   // patching: bytes past the output read as zero. Writing goes on at the end.
@@ -77,6 +80,9 @@ class CodeWriter {
   std::unique_ptr<uint8_t[]> buffer_;
   std::size_t capacity_;
   std::size_t fill_ = 0;
+  [[noreturn]] void fail(const char* failure_text, int code);
+
+  const char* file_name_ = nullptr;
   int64_t buffer_start_ = 0;  // where buffer_[0] goes in the file
   int32_t Progcount_ = 0;
 };

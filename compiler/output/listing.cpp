@@ -303,15 +303,17 @@ ListingEnd write_listing(CompiledSource& compiled, std::FILE* listing) {
   out.flush();
   end.end = in.offset();
   end.failed_at = end.complete ? -1 : in.failed_at();
+  end.write_error = out.error();
   return end;
 }
 
 // The compiled file is left where the listing stopped reading.
-void write_listing(std::FILE* compiled, std::FILE* listing) {
+int write_listing(std::FILE* compiled, std::FILE* listing) {
   std::rewind(compiled);
   CompiledFileSource source(compiled);
   const ListingEnd end = write_listing(source, listing);
   std::fseek(compiled, static_cast<long>(end.end), SEEK_SET);
+  return end.write_error;
 }
 
 }  // namespace dravo

@@ -51,11 +51,14 @@ struct ListingEnd {
   // negative one lists no text, the bytes past 127 units are read past), -1
   // when every length is in that range.
   int64_t odd_text_length_at = -1;
+  // The system's error number when the listing refused a write, else 0.
+  int write_error = 0;
 };
 
 // Reads compiled from its start up to MAKEND (or its end, whichever comes
-// first) and writes the listing lines to listing.
-void write_listing(std::FILE* compiled, std::FILE* listing);
+// first) and writes the listing lines to listing. Returns the system's error
+// number when listing refused a write, 0 otherwise.
+int write_listing(std::FILE* compiled, std::FILE* listing);
 
 // The same listing of a compiled file read from its first byte on.
 ListingEnd write_listing(CompiledSource& compiled, std::FILE* listing);

@@ -1,12 +1,16 @@
 #include "support/macro_run.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -134,10 +138,54 @@ pid_t start_dravomac(const std::string& dir, const std::vector<std::string>& arg
   return pid;
 }
 
+// A run that has not ended after this long hangs (a FIFO it waits for):
+// it is killed, and its status shows the signal.
+constexpr auto run_deadline = std::chrono::seconds(120);
+
 int wait_status(pid_t pid) {
+  if (pid < 0) return -1;
+  const auto deadline = std::chrono::steady_clock::now() + run_deadline;
   int wstatus = 0;
-  if (pid < 0 || waitpid(pid, &wstatus, 0) != pid) return -1;
+  for (;;) {
+    const pid_t done = waitpid(pid, &wstatus, WNOHANG);
+    if (done == pid) break;
+    if (done < 0) return -1;
+    if (std::chrono::steady_clock::now() > deadline) kill(pid, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
+// Starts dravomac in dir under conditions: the limit needs a process of its
+// own before the program starts, so this one forks.
+pid_t start_dravomac_under(const std::string& dir, const std::vector<std::string>& arguments,
+                           const ScratchDir::Conditions& conditions,
+                           std::vector<std::string> environment) {
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> args = {"./dravomac"};
+  args.insert(args.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string out_path = conditions.stdout_path.empty() ? dir + "/.stdout" : conditions.stdout_path;
+  const std::string err_path = dir + "/.stderr";
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  // The child: only calls that are safe between fork and exec.
+  const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(dir.c_str()) != 0) _exit(126);
+  if (conditions.file_size_limit >= 0) {
+    const rlimit limit{static_cast<rlim_t>(conditions.file_size_limit),
+                       static_cast<rlim_t>(conditions.file_size_limit)};
+    // Ignored, the signal of a write past the limit leaves the write failing.
+    signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+  }
+  execve(DRAVOMAC_PATH, argv.data(), envp.data());
+  _exit(127);
 }
 
 }  // namespace
@@ -154,13 +202,13 @@ RunResult ScratchDir::collect(pid_t pid, const std::string& tag) const {
 
 RunResult ScratchDir::run_dravomac(const std::vector<std::string>& arguments,
                                    const std::string& argument0) const {
-  return collect(start_dravomac(path_, arguments, argument0, "", environment_), "");
+  return collect(korvtest::start_dravomac(path_, arguments, argument0, "", environment_), "");
 }
 
 RunResult ScratchDir::run_dravomac_one_pipe(const std::vector<std::string>& arguments) const {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
-  const pid_t pid = start_dravomac(path_, arguments, "./dravomac", "", environment_, ends);
+  const pid_t pid = korvtest::start_dravomac(path_, arguments, "./dravomac", "", environment_, ends);
   close(ends[1]);
   RunResult result;
   char buffer[4096];
@@ -171,11 +219,22 @@ RunResult ScratchDir::run_dravomac_one_pipe(const std::vector<std::string>& argu
   return result;
 }
 
+RunResult ScratchDir::run_dravomac_under(const Conditions& conditions,
+                                         const std::vector<std::string>& arguments) const {
+  return collect(start_dravomac_under(path_, arguments, conditions, environment_), "");
+}
+
+int ScratchDir::start_dravomac(const std::vector<std::string>& arguments) const {
+  return korvtest::start_dravomac(path_, arguments, "./dravomac", "", environment_);
+}
+
+RunResult ScratchDir::finish_dravomac(int pid) const { return collect(pid, ""); }
+
 std::vector<RunResult> ScratchDir::run_dravomac_together(
     const std::vector<std::vector<std::string>>& argument_lists) const {
   std::vector<pid_t> pids;
   for (std::size_t i = 0; i < argument_lists.size(); ++i) {
-    pids.push_back(start_dravomac(path_, argument_lists[i], "./dravomac", std::to_string(i), environment_));
+    pids.push_back(korvtest::start_dravomac(path_, argument_lists[i], "./dravomac", std::to_string(i), environment_));
   }
   std::vector<RunResult> results;
   for (std::size_t i = 0; i < pids.size(); ++i) results.push_back(collect(pids[i], std::to_string(i)));

@@ -58,6 +58,21 @@ class ScratchDir {
   std::vector<RunResult> run_dravomac_together(
       const std::vector<std::vector<std::string>>& argument_lists) const;
 
+  // How a run's surroundings can fail it: its standard output written to
+  // another file (such as /dev/full, where every write fails), and a limit
+  // on the size of every file it writes (writes beyond it fail with EFBIG).
+  struct Conditions {
+    std::string stdout_path;   // empty: collected as usual
+    long file_size_limit = -1;  // bytes; -1: none
+  };
+  RunResult run_dravomac_under(const Conditions& conditions,
+                               const std::vector<std::string>& arguments) const;
+
+  // Starts a run and returns its process id at once; finish_dravomac waits
+  // for it. For a test that acts while the run is under way.
+  int start_dravomac(const std::vector<std::string>& arguments) const;
+  RunResult finish_dravomac(int pid) const;
+
  private:
   RunResult collect(int pid, const std::string& tag) const;
 
