@@ -46,9 +46,19 @@ CKorvZeitDoc* CKorvZeitDocManager::Document() {
   return documents.empty() ? nullptr : dynamic_cast<CKorvZeitDoc*>(documents.front());
 }
 
+// The title, the print heading and the recent files name the report the
+// view shows: the new file's once any of it stands in the view, even after
+// a read failure; the previous one when the new file showed nothing.
 bool CKorvZeitDocManager::OpenReport(const wxString& path) {
   CKorvZeitDoc* doc = Document();
-  if (!doc || !doc->OnOpenDocument(path)) return false;
+  if (!doc) return false;
+  const bool complete = doc->OnOpenDocument(path);
+  if (doc->ShowsLastOpened()) NameShownDocument(path);
+  return complete;
+}
+
+void CKorvZeitDocManager::NameShownDocument(const wxString& path) {
+  CKorvZeitDoc* doc = Document();
   wxFileName name(path);
   name.MakeAbsolute();
   doc->SetTitle(name.GetFullName());
@@ -56,7 +66,6 @@ bool CKorvZeitDocManager::OpenReport(const wxString& path) {
   doc->SetDocumentSaved(true);
   settings_.recent.Add(name.GetFullPath());
   RecentFilesChanged();
-  return true;
 }
 
 bool CKorvZeitDocManager::OpenRecent(std::size_t index) {
@@ -64,6 +73,7 @@ bool CKorvZeitDocManager::OpenRecent(std::size_t index) {
   if (index >= files.size()) return false;
   const wxString path = files[index];
   if (OpenReport(path)) return true;
+  if (Document()->ShowsLastOpened()) return false;
   settings_.recent.RemovePath(path);
   RecentFilesChanged();
   return false;

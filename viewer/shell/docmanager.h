@@ -28,7 +28,9 @@ class CKorvZeitDocManager : public wxDocManager {
   CKorvZeitDoc* Document();
 
   // Shows the report of path. True when it was read whole; otherwise the
-  // user has been warned and title, path and recent files stay as they were.
+  // user has been warned. Title, path and recent files follow what is
+  // shown: the new file when any of its report stands in the view, else
+  // the previous document, which then stays in view.
   bool OpenReport(const wxString& path);
   // Opens recent file index; a file that fails leaves the list.
   bool OpenRecent(std::size_t index);
@@ -44,6 +46,7 @@ class CKorvZeitDocManager : public wxDocManager {
   void OnOpen(wxCommandEvent& event);
   void OnRecent(wxCommandEvent& event);
   void RecentFilesChanged();
+  void NameShownDocument(const wxString& path);
 
   wxString settingsFile_;
   korvzeit::Settings settings_;

@@ -23,9 +23,6 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// Above this much held-back text the lines go into the control.
-constexpr size_t kFlushThreshold = 1 << 20;
-
 CKorvZeitView::WarningHandler& Handler() {
   static CKorvZeitView::WarningHandler handler;
   return handler;
@@ -87,20 +84,15 @@ void CKorvZeitView::OnChangeFilename() {
 }
 
 wxPrintout* CKorvZeitView::OnCreatePrintout() {
-  Flush();
-  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), text_->GetValue(),
+  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_.Text(),
                                text_->GetFont());
 }
 
-void CKorvZeitView::AppendLine(const std::string& text) {
-  pending_ += wxString::FromUTF8(text.data(), text.size());
-  pending_ += '\n';
-  if (pending_.length() >= kFlushThreshold) Flush();
-}
+void CKorvZeitView::AppendLine(const std::string& text) { incoming_.Append(text); }
 
 void CKorvZeitView::ShowWarning(const std::string& text) {
   // What the report wrote so far stands in the view while the box is up.
-  Flush();
+  if (!incoming_.Empty()) ShowIncoming();
   const wxString message = wxString::FromUTF8(text.data(), text.size());
   if (Handler()) {
     Handler()(message);
@@ -111,14 +103,27 @@ void CKorvZeitView::ShowWarning(const std::string& text) {
 }
 
 void CKorvZeitView::Clear() {
-  pending_.clear();
+  incoming_.Clear();
+  lines_.Clear();
   text_->Clear();
 }
 
-void CKorvZeitView::Flush() {
-  if (pending_.empty()) return;
-  text_->AppendText(pending_);
-  pending_.clear();
+void CKorvZeitView::BeginReport() {
+  incoming_.Clear();
+  incomingShown_ = false;
+}
+
+bool CKorvZeitView::EndReport() {
+  if (!incoming_.Empty()) ShowIncoming();
+  incoming_.Clear();
+  return incomingShown_;
+}
+
+void CKorvZeitView::ShowIncoming() {
+  lines_.Swap(incoming_);
+  incoming_.Clear();
+  incomingShown_ = true;
+  text_->ChangeValue(lines_.Text());
 }
 
 void CKorvZeitView::OnCopy(wxCommandEvent&) { text_->Copy(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "report.h"
+#include "report_lines.h"
 
 class wxTextCtrl;
 class wxFont;
@@ -30,8 +31,14 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
 
   // Empties the text.
   void Clear();
-  // Puts lines still held back into the control.
-  void Flush();
+  // A report is written between these two. Its lines replace what the view
+  // shows once the first of them stands (or before a warning), so a file
+  // that fails before its first line leaves the previous report in view.
+  // EndReport tells whether the view now shows the new report.
+  void BeginReport();
+  bool EndReport();
+
+  const korvzeit::ReportLines& Lines() const { return lines_; }
 
   wxTextCtrl* TextControl() const { return text_; }
 
@@ -44,10 +51,13 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   void OnUpdateCopy(wxUpdateUIEvent& event);
   void OnUpdateSelectAll(wxUpdateUIEvent& event);
 
+  // Puts the report being written in the place of the one shown.
+  void ShowIncoming();
+
   wxTextCtrl* text_ = nullptr;  // owned by the frame
-  // Lines appended but not yet in the control: a long report goes in in
-  // large pieces, which is much faster than line by line.
-  wxString pending_;
+  korvzeit::ReportLines lines_;     // what the view shows
+  korvzeit::ReportLines incoming_;  // the report being written
+  bool incomingShown_ = false;
 
   wxDECLARE_DYNAMIC_CLASS(CKorvZeitView);
   wxDECLARE_EVENT_TABLE();

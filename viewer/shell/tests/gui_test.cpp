@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app.h"
@@ -162,20 +163,66 @@ TEST_F(GuiTest, FileOnCommandLineThatFailsWarnsAndEndsTheProgram) {
   for (wxWindow* window : wxTopLevelWindows) EXPECT_TRUE(window->IsBeingDeleted());
 }
 
-TEST_F(GuiTest, LaterFailureKeepsTitleAndShowsPartialReport) {
-  const auto good = Log("good.kvz");
-  const auto cut = dir / "cut.kvz";
-  WriteLog(cut, SamplePeriods(2), 4);  // claims three periods, holds two
-  RunningApp run({good.string()});
-  EXPECT_FALSE(run.manager().OpenReport(cut.string()));
-  ASSERT_EQ(run.warnings().size(), 1u);
-  EXPECT_TRUE(run.warnings()[0].StartsWith("Fehler beim Lesen von " + cut.string() + " ["));
-  EXPECT_EQ(ToUtf8(run.text().GetValue()),
-            "Arbeitszeiten an " + cut.string() + "\n\n"
-            "2024   5.Jan   quendrix   von  8: 5 bis 12:30   =   4:25: 0\n"
-            "2024  12.Feb   drelox     von 13: 0 bis 17:45   =   4:45:30\n");
-  EXPECT_EQ(ToUtf8(run.Title()), "good.kvz - KorvZeit");
-  EXPECT_EQ(run.manager().Settings().recent.Files().size(), 1u);
+// After any failed open the title, the print heading and the top of the
+// recent files name the report that stands in the view: the failed file's
+// when part of its report is shown, else the previous one, still in view.
+TEST_F(GuiTest, FailedOpenNamesTheReportThatIsShown) {
+  struct FailedOpen {
+    const char* name;
+    std::function<void(RunningApp&)> open;
+    const char* shown;
+  };
+  const auto openFile = [this](const char* file, const std::string& bytes) {
+    return [this, file, bytes](RunningApp& run) {
+      std::ofstream(dir / file, std::ios::binary) << bytes;
+      EXPECT_FALSE(run.manager().OpenReport((dir / file).string()));
+    };
+  };
+  const FailedOpen cases[] = {
+      {"not a log", openFile("notes.txt", "hello"), "good.kvz"},
+      {"empty file", openFile("empty.kvz", ""), "good.kvz"},
+      {"truncated log",
+       [this](RunningApp& run) {
+         WriteLog(dir / "cut.kvz", SamplePeriods(2), 4);  // claims three periods, holds two
+         EXPECT_FALSE(run.manager().OpenReport((dir / "cut.kvz").string()));
+       },
+       "cut.kvz"},
+      {"vanished recent file",
+       [this](RunningApp& run) {
+         std::filesystem::remove(dir / "older.kvz");
+         run.Command(wxID_FILE2);
+       },
+       "good.kvz"},
+      {"second of two dropped files",
+       [this](RunningApp& run) {
+         auto* target = dynamic_cast<wxFileDropTarget*>(run.text().GetDropTarget());
+         ASSERT_NE(target, nullptr);
+         wxArrayString files;
+         files.Add((dir / "dropped.kvz").string());
+         files.Add((dir / "missing.kvz").string());
+         target->OnDropFiles(40, 40, files);
+       },
+       "dropped.kvz"},
+  };
+  for (const FailedOpen& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto older = Log("older.kvz");
+    Log("dropped.kvz", 4);
+    const auto good = Log("good.kvz");
+    RunningApp run({older.string()});
+    ASSERT_TRUE(run.manager().OpenReport(good.string()));
+    c.open(run);
+    run.Pump();
+    EXPECT_EQ(run.warnings().size(), 1u);
+    const auto shown = dir / c.shown;
+    const std::string report = HeadlessReport(shown);
+    EXPECT_EQ(ToUtf8(run.text().GetValue()), report);
+    EXPECT_EQ(ToUtf8(run.Title()), std::string(c.shown) + " - KorvZeit");
+    const std::unique_ptr<wxPrintout> printout(run.manager().Document()->View()->OnCreatePrintout());
+    EXPECT_EQ(ToUtf8(printout->GetTitle()), c.shown);
+    ASSERT_FALSE(run.manager().Settings().recent.Files().empty());
+    EXPECT_EQ(ToUtf8(run.manager().Settings().recent.Files().front()), shown.string());
+  }
 }
 
 TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
