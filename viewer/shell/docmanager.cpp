@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "doc.h"
+#include "mainframe.h"
 #include "printjob.h"
 #include "resources.h"
 #include "view.h"
@@ -30,6 +31,8 @@ CKorvZeitDocManager::CKorvZeitDocManager() : wxDocManager(0, true) {
 void CKorvZeitDocManager::UseSettingsFile(const wxString& file) {
   settingsFile_ = file;
   settings_ = korvzeit::LoadSettings(file);
+  if (auto* frame = dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()))
+    frame->PlaceAt(settings_.window);
   RecentFilesChanged();
 }
 

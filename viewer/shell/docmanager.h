@@ -21,6 +21,9 @@ class CKorvZeitDocManager : public wxDocManager {
   // back there whenever they change.
   void UseSettingsFile(const wxString& file);
   void SaveSettings() const;
+  // The main window's place: put back from the settings at start, noted
+  // when the window closes.
+  void RememberWindowPlace(const korvzeit::WindowPlace& place) { settings_.window = place; }
   const korvzeit::Settings& Settings() const { return settings_; }
 
   // Creates the one document with its view, empty and untitled.

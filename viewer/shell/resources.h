@@ -8,6 +8,9 @@
 
 #include <vector>
 
+#include "korv_version.h"
+
+class wxFont;
 class wxFrame;
 class wxMenu;
 class wxMenuBar;
@@ -30,10 +33,11 @@ inline constexpr char kIdle[] = "Bereit";
 inline constexpr char kUntitled[] = "Unbenannt";
 inline constexpr char kRecentPlaceholder[] = "Letzte Datei";
 inline constexpr char kOpenFilter[] =
-    "KorvZeit Files (*.kvz)|*.kvz|Alle Dateien (*.*)|*";
+    "KorvZeit-Dateien (*.kvz)|*.kvz|Alle Dateien (*.*)|*";
 inline constexpr char kOpenTitle[] = "Öffnen";
 inline constexpr char kAboutCaption[] = "Info über KorvZeit";
 inline constexpr char kVersion[] = "KorvZeit Version 2.0.0.0";
+inline constexpr char kCopyright[] = KORV_COPYRIGHT;
 inline constexpr char kCapsLock[] = "CAP";
 inline constexpr char kNumLock[] = "NUM";
 inline constexpr char kScrollLock[] = "SCRL";
@@ -55,6 +59,10 @@ inline constexpr char kSpoolerTimeout[] =
 wxString Prompt(int id);
 // The tool tip of a tool-bar command.
 wxString ToolTip(int id);
+
+// The report's fixed-pitch face: Courier New at 10 points where it is
+// installed, else the system's monospace face.
+wxFont ReportFont();
 
 wxMenuBar* BuildMenuBar();
 void BuildToolBar(wxFrame& frame);

@@ -2,7 +2,6 @@
 
 #include <wx/app.h>
 #include <wx/dnd.h>
-#include <wx/fontenum.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -66,10 +65,7 @@ void CKorvZeitView::InitTextControl() {
   // The user may select and copy, never change the text.
   text_->SetEditable(false);
   // The report's columns line up only in a fixed-pitch face.
-  wxFontInfo info(10);
-  info.Family(wxFONTFAMILY_TELETYPE);
-  if (wxFontEnumerator::IsValidFacename("Courier New")) info.FaceName("Courier New");
-  text_->SetFont(wxFont(info));
+  text_->SetFont(korvzeit::ReportFont());
 }
 
 void CKorvZeitView::OnDraw(wxDC*) {

@@ -20,12 +20,17 @@
 #include <functional>
 #include <sstream>
 
+#include <wx/dcclient.h>
+#include <wx/stattext.h>
+
+#include "aboutdlg.h"
 #include "app.h"
 #include "doc.h"
 #include "docmanager.h"
 #include "gui_harness.h"
 #include "mainframe.h"
 #include "printjob.h"
+#include "resources.h"
 #include "view.h"
 
 // Last: Xlib's macros would clash with the headers above.
@@ -148,8 +153,53 @@ TEST_F(GuiTest, FileOnCommandLineShowsItsReportInGermanWindow) {
   EXPECT_EQ(run.frame()->GetStatusBar()->GetFieldsCount(), 4);
   wxToolBar* tools = run.frame()->GetToolBar();
   ASSERT_NE(tools, nullptr);
-  EXPECT_EQ(ToUtf8(tools->GetToolShortHelp(wxID_NEW)), "Neu");
+  EXPECT_EQ(ToUtf8(tools->GetToolShortHelp(wxID_OPEN)), "Öffnen");
   EXPECT_EQ(ToUtf8(tools->GetToolShortHelp(wxID_PRINT)), "Drucken");
+}
+
+// What the window's texts promise is there: every tool is a menu command,
+// the help texts say what the commands do, the file filter is German.
+TEST_F(GuiTest, TextsPromiseOnlyWhatIsThere) {
+  RunningApp run({});
+  wxMenuBar* bar = run.frame()->GetMenuBar();
+  wxToolBar* tools = run.frame()->GetToolBar();
+  for (size_t i = 0; i < tools->GetToolsCount(); ++i) {
+    const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(i));
+    if (tool->IsSeparator()) continue;
+    EXPECT_NE(bar->FindItem(tool->GetId()), nullptr) << ToUtf8(tool->GetShortHelp());
+  }
+  EXPECT_EQ(tools->FindById(wxID_NEW), nullptr);
+  EXPECT_EQ(ToUtf8(bar->FindItem(wxID_EXIT)->GetHelp()), "Beendet KorvZeit.");
+  EXPECT_EQ(ToUtf8(Text(text::kOpenFilter)).rfind("KorvZeit-Dateien (*.kvz)|*.kvz|", 0), 0u);
+  // The about box shows the copyright its help text promises.
+  EXPECT_NE(ToUtf8(bar->FindItem(wxID_ABOUT)->GetHelp()).find("Copyright"), std::string::npos);
+  CAboutDlg about(run.frame());
+  std::vector<std::string> labels;
+  for (wxWindow* child : about.GetChildren())
+    if (auto* label = dynamic_cast<wxStaticText*>(child)) labels.push_back(ToUtf8(label->GetLabel()));
+  EXPECT_EQ(labels, (std::vector<std::string>{"KorvZeit Version 2.0.0.0", KORV_COPYRIGHT}));
+}
+
+// The window opens wide enough for whole report lines, and comes back
+// where the user left it.
+TEST_F(GuiTest, WindowFitsTheReportAndComesBackWhereItWas) {
+  const auto log = Log("sample.kvz");
+  const wxRect moved(30, 40, 700, 500);
+  {
+    RunningApp run({log.string()});
+    wxWindow& view = run.text();
+    wxClientDC dc(&view);
+    dc.SetFont(run.text().GetFont());
+    const wxString longest = run.text().GetLineText(2);
+    EXPECT_GE(view.GetClientSize().x, dc.GetTextExtent(longest).x);
+    run.frame()->SetSize(moved);
+    run.Pump(200);
+  }
+  EXPECT_NE(ReadFile(SettingsFile()).find("[Window]\nX=30\nY=40\nWidth=700\nHeight=500\nMaximized=0\n"),
+            std::string::npos);
+  RunningApp run({});
+  run.Pump(200);
+  EXPECT_EQ(run.frame()->GetRect(), moved);
 }
 
 TEST_F(GuiTest, FileOnCommandLineThatFailsWarnsAndEndsTheProgram) {
@@ -245,7 +295,9 @@ TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
   run.Command(wxID_FILE2);
   EXPECT_EQ(run.warnings().size(), 1u);
   EXPECT_EQ(ToUtf8(run.Title()), "Unbenannt - KorvZeit");
-  EXPECT_EQ(ReadFile(SettingsFile()),
+  // The window's place, from the first run, follows the recent files.
+  const std::string settings = ReadFile(SettingsFile());
+  EXPECT_EQ(settings.substr(0, settings.find("[Window]\n")),
             "[Recent File List]\n"
             "File1=" + logs[4].string() + "\n"
             "File2=" + logs[2].string() + "\n"
