@@ -23,6 +23,8 @@ constexpr std::pair<int, const char*> kPrompts[] = {
     {wxID_PREVIEW, "Zeigt ganze Seiten an.\nSeitenansicht"},
     {wxID_COPY, "Kopiert die Auswahl in die Zwischenablage.\nKopieren"},
     {wxID_SELECTALL, "Markiert das gesamte Dokument.\nAlles auswählen"},
+    {wxID_FIND, "Sucht einen Text im Bericht.\nSuchen"},
+    {ID_EDIT_FIND_NEXT, "Sucht die nächste Stelle mit dem zuletzt gesuchten Text.\nWeitersuchen"},
     {wxID_EXIT, "Beendet KorvZeit.\nBeenden"},
     {ID_VIEW_TOOLBAR, "Blendet die Symbolleiste ein oder aus.\nSymbolleiste"},
     {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.\nStatusleiste ein- oder ausblenden"},
@@ -77,6 +79,9 @@ wxMenuBar* BuildMenuBar() {
   auto* edit = new wxMenu;
   Append(*edit, wxID_COPY, "&Kopieren\tStrg+C");
   Append(*edit, wxID_SELECTALL, "A&lles auswählen\tStrg+A");
+  edit->AppendSeparator();
+  Append(*edit, wxID_FIND, "&Suchen...\tStrg+F");
+  Append(*edit, ID_EDIT_FIND_NEXT, "&Weitersuchen\tF3");
 
   auto* view = new wxMenu;
   Append(*view, ID_VIEW_TOOLBAR, "&Symbolleiste", wxITEM_CHECK);
@@ -120,12 +125,14 @@ void BuildStatusBar(wxFrame& frame) {
 }
 
 wxAcceleratorTable BuildAccelerators() {
-  const std::array<wxAcceleratorEntry, 5> entries = {
+  const std::array<wxAcceleratorEntry, 7> entries = {
       wxAcceleratorEntry(wxACCEL_CTRL, 'C', wxID_COPY),
       wxAcceleratorEntry(wxACCEL_CTRL, WXK_INSERT, wxID_COPY),
       wxAcceleratorEntry(wxACCEL_CTRL, 'A', wxID_SELECTALL),
       wxAcceleratorEntry(wxACCEL_CTRL, 'O', wxID_OPEN),
       wxAcceleratorEntry(wxACCEL_CTRL, 'P', wxID_PRINT),
+      wxAcceleratorEntry(wxACCEL_CTRL, 'F', wxID_FIND),
+      wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F3, ID_EDIT_FIND_NEXT),
   };
   return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }

@@ -21,6 +21,7 @@ namespace korvzeit {
 enum CommandId : int {
   ID_VIEW_TOOLBAR = wxID_HIGHEST + 1,
   ID_VIEW_STATUS_BAR,
+  ID_EDIT_FIND_NEXT,
 };
 
 // Texts are UTF-8 in the source; this keeps them intact whatever the
@@ -38,6 +39,9 @@ inline constexpr char kOpenTitle[] = "Öffnen";
 inline constexpr char kAboutCaption[] = "Info über KorvZeit";
 inline constexpr char kVersion[] = "KorvZeit Version 2.0.0.0";
 inline constexpr char kCopyright[] = KORV_COPYRIGHT;
+inline constexpr char kFindTitle[] = "Suchen";
+// printf format: the text searched for.
+inline constexpr char kNotFound[] = "\"%s\" wurde nicht gefunden.";
 inline constexpr char kCapsLock[] = "CAP";
 inline constexpr char kNumLock[] = "NUM";
 inline constexpr char kScrollLock[] = "SCRL";

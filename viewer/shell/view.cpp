@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/dnd.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
@@ -18,6 +19,11 @@ wxBEGIN_EVENT_TABLE(CKorvZeitView, wxView)
   EVT_MENU(wxID_SELECTALL, CKorvZeitView::OnSelectAll)
   EVT_UPDATE_UI(wxID_COPY, CKorvZeitView::OnUpdateCopy)
   EVT_UPDATE_UI(wxID_SELECTALL, CKorvZeitView::OnUpdateSelectAll)
+  EVT_MENU(wxID_FIND, CKorvZeitView::OnFind)
+  EVT_MENU(korvzeit::ID_EDIT_FIND_NEXT, CKorvZeitView::OnFindAgain)
+  EVT_FIND(wxID_ANY, CKorvZeitView::OnFindDialog)
+  EVT_FIND_NEXT(wxID_ANY, CKorvZeitView::OnFindDialog)
+  EVT_FIND_CLOSE(wxID_ANY, CKorvZeitView::OnFindDialogClose)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -130,4 +136,64 @@ void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(text_->C
 
 void CKorvZeitView::OnUpdateSelectAll(wxUpdateUIEvent& event) {
   event.Enable(!text_->IsEmpty());
+}
+
+void CKorvZeitView::OnFind(wxCommandEvent&) {
+  if (findDialog_) {
+    findDialog_->Raise();
+    return;
+  }
+  // Searching forward is all the report needs.
+  findDialog_ = new wxFindReplaceDialog(GetFrame(), &findData_, korvzeit::Text(korvzeit::text::kFindTitle),
+                                        wxFR_NOUPDOWN | wxFR_NOMATCHCASE | wxFR_NOWHOLEWORD);
+  findDialog_->Show();
+}
+
+void CKorvZeitView::OnFindAgain(wxCommandEvent& event) {
+  if (findData_.GetFindString().empty()) {
+    OnFind(event);
+    return;
+  }
+  FindNext(findData_.GetFindString());
+}
+
+void CKorvZeitView::OnFindDialog(wxFindDialogEvent& event) { FindNext(event.GetFindString()); }
+
+void CKorvZeitView::OnFindDialogClose(wxFindDialogEvent&) {
+  if (findDialog_) findDialog_->Destroy();
+  findDialog_ = nullptr;
+}
+
+bool CKorvZeitView::FindNext(const wxString& what) {
+  findData_.SetFindString(what);
+  const auto match = korvzeit::FindText(lines_, what.utf8_string(), SearchStart());
+  if (!match) {
+    wxBell();
+    ShowStatus(wxString::Format(korvzeit::Text(korvzeit::text::kNotFound), what));
+    return false;
+  }
+  Select(*match);
+  ShowStatus(wxString());
+  return true;
+}
+
+void CKorvZeitView::ShowStatus(const wxString& text) {
+  if (auto* frame = dynamic_cast<wxFrame*>(GetFrame()))
+    frame->SetStatusText(text.empty() ? korvzeit::Text(korvzeit::text::kIdle) : text, korvzeit::kPanePrompt);
+}
+
+// Just after the start of the selection, so that the next search does not
+// find the same place again; the caret when nothing is selected.
+korvzeit::TextPlace CKorvZeitView::SearchStart() const {
+  long from = 0, to = 0, column = 0, line = 0;
+  text_->GetSelection(&from, &to);
+  text_->PositionToXY(from, &column, &line);
+  return {static_cast<std::size_t>(line), static_cast<std::size_t>(column) + (from != to ? 1 : 0)};
+}
+
+void CKorvZeitView::Select(const korvzeit::TextMatch& match) {
+  const long from = text_->XYToPosition(static_cast<long>(match.start.column),
+                                        static_cast<long>(match.start.line));
+  text_->SetSelection(from, from + static_cast<long>(match.length));
+  text_->ShowPosition(from);
 }

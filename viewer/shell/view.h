@@ -3,12 +3,14 @@
 #pragma once
 
 #include <wx/docview.h>
+#include <wx/fdrepdlg.h>
 
 #include <functional>
 #include <string>
 
 #include "report.h"
 #include "report_lines.h"
+#include "report_search.h"
 
 class wxTextCtrl;
 class wxFont;
@@ -44,12 +46,23 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
 
   static void SetWarningHandler(WarningHandler handler);
 
+  // Selects the next place that holds what, from the selection on, and
+  // brings it into view; a beep and a status-bar text when there is none.
+  bool FindNext(const wxString& what);
+
  private:
   void InitTextControl();
   void OnCopy(wxCommandEvent& event);
   void OnSelectAll(wxCommandEvent& event);
   void OnUpdateCopy(wxUpdateUIEvent& event);
   void OnUpdateSelectAll(wxUpdateUIEvent& event);
+  void OnFind(wxCommandEvent& event);
+  void OnFindAgain(wxCommandEvent& event);
+  void OnFindDialog(wxFindDialogEvent& event);
+  void OnFindDialogClose(wxFindDialogEvent& event);
+  void ShowStatus(const wxString& text);
+  korvzeit::TextPlace SearchStart() const;
+  void Select(const korvzeit::TextMatch& match);
 
   // Puts the report being written in the place of the one shown.
   void ShowIncoming();
@@ -58,6 +71,8 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   korvzeit::ReportLines lines_;     // what the view shows
   korvzeit::ReportLines incoming_;  // the report being written
   bool incomingShown_ = false;
+  wxFindReplaceData findData_{wxFR_DOWN};
+  wxFindReplaceDialog* findDialog_ = nullptr;  // owned by wx while open
 
   wxDECLARE_DYNAMIC_CLASS(CKorvZeitView);
   wxDECLARE_EVENT_TABLE();

@@ -5,6 +5,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dnd.h>
+#include <wx/fdrepdlg.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -378,6 +379,47 @@ TEST_F(GuiTest, TextRefusesTypingButSelectAllAndCopyReachTheClipboard) {
   EXPECT_TRUE(wxTheClipboard->GetData(data));
   wxTheClipboard->Close();
   EXPECT_EQ(ToUtf8(data.GetText()), HeadlessReport(log));
+}
+
+// Bearbeiten > Suchen (Ctrl+F) and Weitersuchen (F3) select each place in
+// turn, from the start again after the last; a text that is not there
+// leaves the selection and says so in the status bar.
+TEST_F(GuiTest, FindSelectsEachPlaceAndSaysWhenThereIsNone) {
+  RunningApp run({Log("sample.kvz", 6).string()});
+  wxMenuBar* bar = run.frame()->GetMenuBar();
+  ASSERT_NE(bar->FindItem(wxID_FIND), nullptr);
+  EXPECT_EQ(ToUtf8(bar->FindItem(wxID_FIND)->GetItemLabel()), "&Suchen...\tStrg+F");
+  EXPECT_EQ(ToUtf8(bar->FindItem(ID_EDIT_FIND_NEXT)->GetItemLabel()), "&Weitersuchen\tF3");
+  run.Command(wxID_FIND);
+  wxFindReplaceDialog* dialog = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* found = dynamic_cast<wxFindReplaceDialog*>(window)) dialog = found;
+  ASSERT_NE(dialog, nullptr);
+  // The dialog's "Suchen" button, as the dialog reports it to its window.
+  wxFindDialogEvent find(wxEVT_FIND, dialog->GetId());
+  find.SetEventObject(dialog);
+  find.SetFindString("DRELOX");
+  run.frame()->ProcessWindowEvent(find);
+  run.Pump();
+  wxTextCtrl& text = run.text();
+  const auto selected = [&] {
+    long from = 0, to = 0, column = 0, line = 0;
+    text.GetSelection(&from, &to);
+    text.PositionToXY(from, &column, &line);
+    return std::to_string(line) + ":" + std::to_string(column) + " " + ToUtf8(text.GetStringSelection());
+  };
+  EXPECT_EQ(selected(), "3:15 drelox");
+  run.Command(ID_EDIT_FIND_NEXT);
+  EXPECT_EQ(selected(), "6:15 drelox");
+  run.Command(ID_EDIT_FIND_NEXT);
+  EXPECT_EQ(selected(), "3:15 drelox");
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), "Bereit");
+  EXPECT_FALSE(run.manager().Document()->View()->FindNext("Nachtschicht"));
+  EXPECT_EQ(selected(), "3:15 drelox");
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)),
+            "\"Nachtschicht\" wurde nicht gefunden.");
+  dialog->Close(true);
+  run.Pump();
 }
 
 TEST_F(GuiTest, LockKeyIndicatorsFollowTheKeys) {
