@@ -38,6 +38,17 @@ std::string_view ReportLines::Line(std::size_t index) const {
 
 std::size_t ReportLines::Length(std::size_t index) const { return CountCharacters(Line(index)); }
 
+std::size_t ReportLines::Offset(std::size_t line, std::size_t column) const {
+  if (line >= starts_.size()) return text_.size();
+  const std::string_view text = Line(line);
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (characters++ == column) return starts_[line] + i;
+  }
+  return starts_[line] + text.size();
+}
+
 wxString ReportLines::LineText(std::size_t index) const {
   const std::string_view line = Line(index);
   return wxString::FromUTF8(line.data(), line.size());

@@ -30,6 +30,9 @@ class ReportLines {
   wxString Text() const { return wxString::FromUTF8(text_.data(), text_.size()); }
   // Line index as the window shows it.
   wxString LineText(std::size_t index) const;
+  // Where a place (line, character column) stands in Utf8(); a line past
+  // the last, or a column past its line's end, stands at that end.
+  std::size_t Offset(std::size_t line, std::size_t column) const;
 
  private:
   std::string text_;

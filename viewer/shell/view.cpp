@@ -4,12 +4,12 @@
 #include <wx/dnd.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include "doc.h"
 #include "docmanager.h"
 #include "printout.h"
+#include "report_canvas.h"
 #include "resources.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKorvZeitView, wxView);
@@ -57,9 +57,8 @@ bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
   wxWindow* frame = wxTheApp->GetTopWindow();
   if (!frame) return false;
   SetFrame(frame);
-  text_ = new wxTextCtrl(frame, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                         wxTE_MULTILINE | wxTE_DONTWRAP | wxTE_NOHIDESEL);
-  InitTextControl();
+  // Read-only, in the report's fixed-pitch face.
+  text_ = new CReportCanvas(frame);
   if (auto* manager = dynamic_cast<CKorvZeitDocManager*>(doc->GetDocumentManager()))
     text_->SetDropTarget(new DropTarget(*manager));
   frame->Layout();
@@ -67,15 +66,8 @@ bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
   return true;
 }
 
-void CKorvZeitView::InitTextControl() {
-  // The user may select and copy, never change the text.
-  text_->SetEditable(false);
-  // The report's columns line up only in a fixed-pitch face.
-  text_->SetFont(korvzeit::ReportFont());
-}
-
 void CKorvZeitView::OnDraw(wxDC*) {
-  // The text control draws itself; printing has its own printout.
+  // The canvas draws itself; printing has its own printout.
 }
 
 void CKorvZeitView::OnChangeFilename() {
@@ -86,16 +78,22 @@ void CKorvZeitView::OnChangeFilename() {
 }
 
 wxPrintout* CKorvZeitView::OnCreatePrintout() {
-  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_.Text(),
-                               text_->GetFont());
+  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_, text_->GetFont());
 }
 
-void CKorvZeitView::AppendLine(const std::string& text) { incoming_.Append(text); }
+void CKorvZeitView::AppendLine(const std::string& text) {
+  if (!incoming_) incoming_ = std::make_shared<korvzeit::ReportLines>();
+  incoming_->Append(text);
+}
 
 void CKorvZeitView::ShowWarning(const std::string& text) {
-  // What the report wrote so far stands in the view while the box is up.
-  if (!incoming_.Empty()) ShowIncoming();
   const wxString message = wxString::FromUTF8(text.data(), text.size());
+  if (quiet_) {
+    quietWarning_ = message;
+    return;
+  }
+  // What the report wrote so far stands in the view while the box is up.
+  if (incoming_ && !incoming_->Empty()) ShowIncoming();
   if (Handler()) {
     Handler()(message);
     return;
@@ -105,34 +103,47 @@ void CKorvZeitView::ShowWarning(const std::string& text) {
 }
 
 void CKorvZeitView::Clear() {
-  incoming_.Clear();
-  lines_.Clear();
-  text_->Clear();
+  incoming_.reset();
+  lines_ = std::make_shared<korvzeit::ReportLines>();
+  text_->SetLines(lines_);
 }
 
 void CKorvZeitView::BeginReport() {
-  incoming_.Clear();
+  incoming_.reset();
   incomingShown_ = false;
 }
 
 bool CKorvZeitView::EndReport() {
-  if (!incoming_.Empty()) ShowIncoming();
-  incoming_.Clear();
+  if (incoming_ && !incoming_->Empty()) ShowIncoming();
+  incoming_.reset();
   return incomingShown_;
 }
 
 void CKorvZeitView::ShowIncoming() {
-  lines_.Swap(incoming_);
-  incoming_.Clear();
+  lines_ = std::move(incoming_);
+  incoming_.reset();
   incomingShown_ = true;
-  text_->ChangeValue(lines_.Text());
+  text_->SetLines(lines_);
+}
+
+void CKorvZeitView::Refresh(const wxString& path) {
+  incoming_ = std::make_shared<korvzeit::ReportLines>();
+  quiet_ = true;
+  quietWarning_.clear();
+  korvzeit::ReportWorkingTimes(*this, path.utf8_string());
+  quiet_ = false;
+  lines_ = std::move(incoming_);
+  incoming_.reset();
+  text_->ReplaceLines(lines_);
+  // The first line of a warning is the message itself.
+  ShowStatus(quietWarning_.BeforeFirst('\n'));
 }
 
 void CKorvZeitView::OnCopy(wxCommandEvent&) { text_->Copy(); }
 
 void CKorvZeitView::OnSelectAll(wxCommandEvent&) { text_->SelectAll(); }
 
-void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(text_->CanCopy()); }
+void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(text_->HasSelection()); }
 
 void CKorvZeitView::OnUpdateSelectAll(wxUpdateUIEvent& event) {
   event.Enable(!text_->IsEmpty());
@@ -166,13 +177,16 @@ void CKorvZeitView::OnFindDialogClose(wxFindDialogEvent&) {
 
 bool CKorvZeitView::FindNext(const wxString& what) {
   findData_.SetFindString(what);
-  const auto match = korvzeit::FindText(lines_, what.utf8_string(), SearchStart());
+  const auto match = korvzeit::FindText(*lines_, what.utf8_string(), SearchStart());
   if (!match) {
     wxBell();
     ShowStatus(wxString::Format(korvzeit::Text(korvzeit::text::kNotFound), what));
     return false;
   }
-  Select(*match);
+  const korvzeit::TextPlace end{match->start.line, match->start.column + match->length};
+  text_->Select(match->start, end);
+  text_->ShowPlace(end);
+  text_->ShowPlace(match->start);
   ShowStatus(wxString());
   return true;
 }
@@ -185,15 +199,7 @@ void CKorvZeitView::ShowStatus(const wxString& text) {
 // Just after the start of the selection, so that the next search does not
 // find the same place again; the caret when nothing is selected.
 korvzeit::TextPlace CKorvZeitView::SearchStart() const {
-  long from = 0, to = 0, column = 0, line = 0;
-  text_->GetSelection(&from, &to);
-  text_->PositionToXY(from, &column, &line);
-  return {static_cast<std::size_t>(line), static_cast<std::size_t>(column) + (from != to ? 1 : 0)};
-}
-
-void CKorvZeitView::Select(const korvzeit::TextMatch& match) {
-  const long from = text_->XYToPosition(static_cast<long>(match.start.column),
-                                        static_cast<long>(match.start.line));
-  text_->SetSelection(from, from + static_cast<long>(match.length));
-  text_->ShowPosition(from);
+  korvzeit::TextPlace start = text_->HasSelection() ? text_->SelectionStart() : text_->Caret();
+  if (text_->HasSelection()) ++start.column;
+  return start;
 }

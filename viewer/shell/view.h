@@ -1,19 +1,19 @@
-// The view: the report as read-only text that can be selected, copied and
-// printed.
+// The view: the report as read-only text that can be selected, copied,
+// searched and printed, kept up to date while the log grows.
 #pragma once
 
 #include <wx/docview.h>
 #include <wx/fdrepdlg.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "report.h"
 #include "report_lines.h"
 #include "report_search.h"
 
-class wxTextCtrl;
-class wxFont;
+class CReportCanvas;
 
 class CKorvZeitView : public wxView, public korvzeit::ReportSink {
  public:
@@ -39,10 +39,13 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   // EndReport tells whether the view now shows the new report.
   void BeginReport();
   bool EndReport();
+  // Writes the report again into the place of the one shown, keeping the
+  // scroll position (or the end, when the view stood there); warnings go
+  // to the status bar, never into a box.
+  void Refresh(const wxString& path);
 
-  const korvzeit::ReportLines& Lines() const { return lines_; }
-
-  wxTextCtrl* TextControl() const { return text_; }
+  const korvzeit::ReportLines& Lines() const { return *lines_; }
+  CReportCanvas* TextControl() const { return text_; }
 
   static void SetWarningHandler(WarningHandler handler);
 
@@ -51,7 +54,6 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   bool FindNext(const wxString& what);
 
  private:
-  void InitTextControl();
   void OnCopy(wxCommandEvent& event);
   void OnSelectAll(wxCommandEvent& event);
   void OnUpdateCopy(wxUpdateUIEvent& event);
@@ -62,15 +64,18 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   void OnFindDialogClose(wxFindDialogEvent& event);
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;
-  void Select(const korvzeit::TextMatch& match);
-
   // Puts the report being written in the place of the one shown.
   void ShowIncoming();
 
-  wxTextCtrl* text_ = nullptr;  // owned by the frame
-  korvzeit::ReportLines lines_;     // what the view shows
-  korvzeit::ReportLines incoming_;  // the report being written
+  CReportCanvas* text_ = nullptr;  // owned by the frame
+  // What the view shows; a printout keeps its own reference, so a live
+  // update never changes a print job under way.
+  std::shared_ptr<const korvzeit::ReportLines> lines_ = std::make_shared<korvzeit::ReportLines>();
+  std::shared_ptr<korvzeit::ReportLines> incoming_;  // the report being written
   bool incomingShown_ = false;
+  // While a live update writes, warnings go to the status bar.
+  bool quiet_ = false;
+  wxString quietWarning_;
   wxFindReplaceData findData_{wxFR_DOWN};
   wxFindReplaceDialog* findDialog_ = nullptr;  // owned by wx while open
 

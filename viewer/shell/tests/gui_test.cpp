@@ -10,7 +10,6 @@
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
-#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
@@ -31,6 +30,7 @@
 #include "gui_harness.h"
 #include "mainframe.h"
 #include "printjob.h"
+#include "report_canvas.h"
 #include "resources.h"
 #include "view.h"
 
@@ -191,7 +191,7 @@ TEST_F(GuiTest, WindowFitsTheReportAndComesBackWhereItWas) {
     wxWindow& view = run.text();
     wxClientDC dc(&view);
     dc.SetFont(run.text().GetFont());
-    const wxString longest = run.text().GetLineText(2);
+    const wxString longest = run.text().Lines().LineText(2);
     EXPECT_GE(view.GetClientSize().x, dc.GetTextExtent(longest).x);
     run.frame()->SetSize(moved);
     run.Pump(200);
@@ -339,38 +339,46 @@ TEST_F(GuiTest, NewEmptiesTheViewAndMakesItUntitled) {
 TEST_F(GuiTest, TextRefusesTypingButSelectAllAndCopyReachTheClipboard) {
   const auto log = Log("sample.kvz");
   RunningApp run({log.string()});
-  wxTextCtrl& text = run.text();
+  CReportCanvas& text = run.text();
   const wxString report = text.GetValue();
   EXPECT_FALSE(text.IsEditable());
   run.frame()->Raise();
   text.SetFocus();
   run.Pump(200);
-  // Real key presses through the X server, at the start of the text.
-  const auto type = [&] {
-    text.SetInsertionPoint(0);
-    run.Pump(50);
-    wxUIActionSimulator keys;
-    keys.Text("xyz");
-    keys.Char(WXK_DELETE);
-    keys.Char(WXK_RETURN);
-    keys.Char(WXK_BACK);
-    run.Pump(300);
-    return ToUtf8(text.GetValue());
+  // Real key presses through the X server: typing changes nothing, while
+  // the keys that move do reach the text.
+  text.Select({2, 0}, {2, 0});
+  wxUIActionSimulator keys;
+  keys.Text("xyz");
+  keys.Char(WXK_DELETE);
+  keys.Char(WXK_RETURN);
+  keys.Char(WXK_BACK);
+  run.Pump(300);
+  EXPECT_EQ(ToUtf8(text.GetValue()), ToUtf8(report));
+  keys.Char(WXK_RIGHT);
+  keys.Char(WXK_DOWN);
+  keys.Char(WXK_END, wxMOD_SHIFT);
+  run.Pump(300);
+  EXPECT_EQ(ToUtf8(text.GetStringSelection()), ToUtf8(text.Lines().LineText(3).Mid(1)));
+  keys.Char(WXK_END, wxMOD_CONTROL);
+  run.Pump(300);
+  EXPECT_EQ(text.Caret(), (TextPlace{text.Lines().Count(), 0}));
+  // A drag with the mouse from the start of the first period to the fifth
+  // character of the second.
+  wxClientDC dc(&text);
+  dc.SetFont(text.GetFont());
+  const int width = dc.GetTextExtent("0").x, height = dc.GetCharHeight();
+  const auto at = [&](int line, int column) {
+    return text.ClientToScreen(wxPoint(3 + column * width + 1, line * height + height / 2));
   };
-  EXPECT_EQ(type(), ToUtf8(report));
-  // The same keys do reach the control: made editable, before and after
-  // another read-only try, it takes them.
-  const std::string typed = ToUtf8("xyz" + report.Mid(1));
-  const auto typeEditable = [&] {
-    text.SetEditable(true);
-    const std::string changed = type();
-    text.ChangeValue(report);
-    text.SetEditable(false);
-    return changed;
-  };
-  EXPECT_EQ(typeEditable(), typed);
-  EXPECT_EQ(type(), ToUtf8(report));
-  EXPECT_EQ(typeEditable(), typed);
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(at(2, 0));
+  mouse.MouseDown();
+  mouse.MouseMove(at(3, 5));
+  mouse.MouseUp();
+  run.Pump(300);
+  EXPECT_EQ(ToUtf8(text.GetStringSelection()), ToUtf8(text.Lines().LineText(2) + "\n" +
+                                                     text.Lines().LineText(3).Left(5)));
 
   run.Command(wxID_SELECTALL);
   run.Command(wxID_COPY);
@@ -401,12 +409,11 @@ TEST_F(GuiTest, FindSelectsEachPlaceAndSaysWhenThereIsNone) {
   find.SetFindString("DRELOX");
   run.frame()->ProcessWindowEvent(find);
   run.Pump();
-  wxTextCtrl& text = run.text();
+  CReportCanvas& text = run.text();
   const auto selected = [&] {
-    long from = 0, to = 0, column = 0, line = 0;
-    text.GetSelection(&from, &to);
-    text.PositionToXY(from, &column, &line);
-    return std::to_string(line) + ":" + std::to_string(column) + " " + ToUtf8(text.GetStringSelection());
+    const TextPlace start = text.SelectionStart();
+    return std::to_string(start.line) + ":" + std::to_string(start.column) + " " +
+           ToUtf8(text.GetStringSelection());
   };
   EXPECT_EQ(selected(), "3:15 drelox");
   run.Command(ID_EDIT_FIND_NEXT);
