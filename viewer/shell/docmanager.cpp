@@ -55,9 +55,18 @@ CKorvZeitDoc* CKorvZeitDocManager::Document() {
 bool CKorvZeitDocManager::OpenReport(const wxString& path) {
   CKorvZeitDoc* doc = Document();
   if (!doc) return false;
+  const korvzeit::FileStamp stamp = korvzeit::StampOf(path);
   const bool complete = doc->OnOpenDocument(path);
-  if (doc->ShowsLastOpened()) NameShownDocument(path);
+  if (doc->ShowsLastOpened()) {
+    NameShownDocument(path);
+    watcher_.Watch(doc->GetFilename(), stamp);
+  }
   return complete;
+}
+
+void CKorvZeitDocManager::ShownLogChanged() {
+  CKorvZeitDoc* doc = Document();
+  if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->Refresh(doc->GetFilename());
 }
 
 void CKorvZeitDocManager::NameShownDocument(const wxString& path) {
@@ -83,6 +92,7 @@ bool CKorvZeitDocManager::OpenRecent(std::size_t index) {
 }
 
 void CKorvZeitDocManager::NewReport() {
+  watcher_.StopWatching();
   if (CKorvZeitDoc* doc = Document()) doc->OnNewDocument();
 }
 

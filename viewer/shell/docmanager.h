@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "log_watch.h"
 #include "settings.h"
 
 class CKorvZeitDoc;
@@ -50,9 +51,12 @@ class CKorvZeitDocManager : public wxDocManager {
   void OnRecent(wxCommandEvent& event);
   void RecentFilesChanged();
   void NameShownDocument(const wxString& path);
+  // The watched log changed on disk: its report is read again.
+  void ShownLogChanged();
 
   wxString settingsFile_;
   korvzeit::Settings settings_;
+  korvzeit::LogWatcher watcher_{[this] { ShownLogChanged(); }};
 
   wxDECLARE_DYNAMIC_CLASS(CKorvZeitDocManager);
   wxDECLARE_EVENT_TABLE();

@@ -429,6 +429,76 @@ TEST_F(GuiTest, FindSelectsEachPlaceAndSaysWhenThereIsNone) {
   run.Pump();
 }
 
+// Waits until the view shows expected, for at most the two seconds a live
+// update may take.
+bool ShowsWithinTwoSeconds(RunningApp& run, const std::string& expected) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < end) {
+    run.Pump(50);
+    if (ToUtf8(run.text().GetValue()) == expected) return true;
+  }
+  return false;
+}
+
+// The logging programs append to the open log: the view follows the file
+// as it is read then, with the report's message in the status bar instead
+// of a box, and stays usable.
+TEST_F(GuiTest, OpenLogFollowsItsFileOnDisk) {
+  const auto log = Log("live.kvz");
+  const std::string path = log.string();
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const char* status;  // the start of the status bar's text
+  } cases[] = {
+      {"records appended", [&] { WriteLog(log, SamplePeriods(5)); }, "Bereit"},
+      {"replaced by another log",
+       [&] {
+         WriteLog(dir / "other.kvz", SamplePeriods(2));
+         std::filesystem::rename(dir / "other.kvz", log);
+       },
+       "Bereit"},
+      {"cut short in a record", [&] { std::filesystem::resize_file(log, 56 * 2 + 20); },
+       "Fehler beim Lesen von "},
+      {"gone", [&] { std::filesystem::remove(log); }, "Fehler beim Öffnen von "},
+      {"back again", [&] { WriteLog(log, SamplePeriods(7)); }, "Bereit"},
+  };
+  RunningApp run({path});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    const std::string expected = std::filesystem::exists(log) ? HeadlessReport(log) : std::string();
+    EXPECT_TRUE(ShowsWithinTwoSeconds(run, expected)) << ToUtf8(run.text().GetValue());
+    EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)).rfind(c.status, 0), 0u)
+        << ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0));
+    EXPECT_EQ(ToUtf8(run.Title()), "live.kvz - KorvZeit");
+  }
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+// A live update keeps the part of the report in view, or follows the end
+// when the view stood there.
+TEST_F(GuiTest, LiveUpdateKeepsTheScrollPositionOrFollowsTheEnd) {
+  const auto log = Log("long.kvz", 200);
+  RunningApp run({log.string()});
+  CReportCanvas& text = run.text();
+  text.ShowPlace({100, 0});
+  run.Pump(100);
+  const size_t first = text.FirstVisibleLine();
+  ASSERT_GT(first, 0u);
+  WriteLog(log, SamplePeriods(210));
+  ASSERT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  EXPECT_EQ(text.FirstVisibleLine(), first);
+
+  text.ShowPlace({text.Lines().Count(), 0});
+  run.Pump(100);
+  ASSERT_TRUE(text.AtEnd());
+  WriteLog(log, SamplePeriods(260));
+  ASSERT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  EXPECT_TRUE(text.AtEnd());
+  EXPECT_GT(text.FirstVisibleLine(), first + 50);
+}
+
 TEST_F(GuiTest, LockKeyIndicatorsFollowTheKeys) {
   RunningApp run({});
   run.frame()->Raise();
