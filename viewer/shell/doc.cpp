@@ -22,7 +22,7 @@ bool CKorvZeitDoc::OnOpenDocument(const wxString& path) {
   showsLastOpened_ = false;
   CKorvZeitView* view = View();
   if (!view) return false;
-  view->BeginReport();
+  view->BeginReport(path);
   const bool result = korvzeit::ReportWorkingTimes(*view, path.utf8_string());
   showsLastOpened_ = view->EndReport();
   Modify(false);

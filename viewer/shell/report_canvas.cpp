@@ -5,6 +5,8 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "resources.h"
 
@@ -23,7 +25,28 @@ wxBEGIN_EVENT_TABLE(CReportCanvas, wxHVScrolledWindow)
 wxEND_EVENT_TABLE()
 
 namespace {
+
 constexpr int kMargin = 3;  // pixels left of the text
+
+// Copied text handed to the clipboard as the UTF-8 bytes the report holds:
+// a whole million-line report is copied without ever being widened to a
+// wxString of four bytes a character.
+class Utf8TextData : public wxTextDataObject {
+ public:
+  explicit Utf8TextData(std::string utf8) : utf8_(std::move(utf8)) {}
+  size_t GetTextLength() const override { return utf8_.size() + 1; }
+  wxString GetText() const override { return wxString::FromUTF8(utf8_.data(), utf8_.size()); }
+  size_t GetDataSize(const wxDataFormat&) const override { return utf8_.size(); }
+  bool GetDataHere(const wxDataFormat&, void* buffer) const override {
+    if (!buffer) return false;
+    std::memcpy(buffer, utf8_.data(), utf8_.size());
+    return true;
+  }
+
+ private:
+  std::string utf8_;
+};
+
 }  // namespace
 
 CReportCanvas::CReportCanvas(wxWindow* parent)
@@ -97,16 +120,20 @@ void CReportCanvas::Select(TextPlace anchor, TextPlace caret) {
 
 void CReportCanvas::SelectAll() { Select({0, 0}, {LineCount() - 1, 0}); }
 
-wxString CReportCanvas::GetStringSelection() const {
-  const std::string& text = lines_->Utf8();
+std::string CReportCanvas::SelectedUtf8() const {
   const size_t from = lines_->Offset(SelectionStart().line, SelectionStart().column);
   const size_t to = lines_->Offset(SelectionEnd().line, SelectionEnd().column);
-  return wxString::FromUTF8(text.data() + from, to - from);
+  return lines_->Utf8().substr(from, to - from);
+}
+
+wxString CReportCanvas::GetStringSelection() const {
+  const std::string text = SelectedUtf8();
+  return wxString::FromUTF8(text.data(), text.size());
 }
 
 bool CReportCanvas::Copy() {
   if (!HasSelection() || !wxTheClipboard->Open()) return false;
-  wxTheClipboard->SetData(new wxTextDataObject(GetStringSelection()));
+  wxTheClipboard->SetData(new Utf8TextData(SelectedUtf8()));
   wxTheClipboard->Close();
   return true;
 }

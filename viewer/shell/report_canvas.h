@@ -37,6 +37,7 @@ class CReportCanvas : public wxHVScrolledWindow {
   korvzeit::TextPlace SelectionEnd() const { return std::max(anchor_, caret_); }
   korvzeit::TextPlace Caret() const { return caret_; }
   wxString GetStringSelection() const;
+  std::string SelectedUtf8() const;
   // Puts the selection on the clipboard; false when nothing is selected.
   bool Copy();
   // Scrolls so that place is in sight.

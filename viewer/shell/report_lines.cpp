@@ -15,7 +15,14 @@ void ReportLines::Append(std::string_view line) {
   starts_.push_back(text_.size());
   text_.append(line);
   text_ += '\n';
-  longest_ = std::max(longest_, CountCharacters(line));
+  // A line has at most as many characters as bytes: most lines need no
+  // counting at all.
+  if (line.size() > longest_) longest_ = std::max(longest_, CountCharacters(line));
+}
+
+void ReportLines::Reserve(std::size_t lines, std::size_t bytes) {
+  starts_.reserve(lines);
+  text_.reserve(bytes);
 }
 
 void ReportLines::Clear() {

@@ -15,6 +15,9 @@ namespace korvzeit {
 class ReportLines {
  public:
   void Append(std::string_view line);
+  // Room for so many lines and bytes, so a long report is not copied
+  // again and again while it grows.
+  void Reserve(std::size_t lines, std::size_t bytes);
   void Clear();
   void Swap(ReportLines& other) noexcept;
 

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "doc.h"
+#include "log_watch.h"
 #include "docmanager.h"
 #include "printout.h"
 #include "report_canvas.h"
@@ -86,6 +87,20 @@ void CKorvZeitView::AppendLine(const std::string& text) {
   incoming_->Append(text);
 }
 
+// Room for the lines the log's size promises (one line a record, some 64
+// bytes each, and the five lines around them); a log that is cut short or
+// lies about its size only costs a little more or less room.
+std::shared_ptr<korvzeit::ReportLines> CKorvZeitView::NewLinesFor(const wxString& path) {
+  auto lines = std::make_shared<korvzeit::ReportLines>();
+  const korvzeit::FileStamp stamp = korvzeit::StampOf(path);
+  constexpr int64_t kLargestReserved = int64_t{1} << 31;
+  if (stamp.size > 0 && stamp.size < kLargestReserved) {
+    const auto records = static_cast<std::size_t>(stamp.size / 56);
+    lines->Reserve(records + 5, (records + 5) * 64);
+  }
+  return lines;
+}
+
 void CKorvZeitView::ShowWarning(const std::string& text) {
   const wxString message = wxString::FromUTF8(text.data(), text.size());
   if (quiet_) {
@@ -108,8 +123,8 @@ void CKorvZeitView::Clear() {
   text_->SetLines(lines_);
 }
 
-void CKorvZeitView::BeginReport() {
-  incoming_.reset();
+void CKorvZeitView::BeginReport(const wxString& path) {
+  incoming_ = NewLinesFor(path);
   incomingShown_ = false;
 }
 
@@ -127,7 +142,7 @@ void CKorvZeitView::ShowIncoming() {
 }
 
 void CKorvZeitView::Refresh(const wxString& path) {
-  incoming_ = std::make_shared<korvzeit::ReportLines>();
+  incoming_ = NewLinesFor(path);
   quiet_ = true;
   quietWarning_.clear();
   korvzeit::ReportWorkingTimes(*this, path.utf8_string());

@@ -37,7 +37,7 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   // shows once the first of them stands (or before a warning), so a file
   // that fails before its first line leaves the previous report in view.
   // EndReport tells whether the view now shows the new report.
-  void BeginReport();
+  void BeginReport(const wxString& path);
   bool EndReport();
   // Writes the report again into the place of the one shown, keeping the
   // scroll position (or the end, when the view stood there); warnings go
@@ -64,6 +64,7 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   void OnFindDialogClose(wxFindDialogEvent& event);
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;
+  static std::shared_ptr<korvzeit::ReportLines> NewLinesFor(const wxString& path);
   // Puts the report being written in the place of the one shown.
   void ShowIncoming();
 
