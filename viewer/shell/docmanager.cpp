@@ -65,6 +65,13 @@ bool CKorvZeitDocManager::OpenReport(const wxString& path) {
 }
 
 void CKorvZeitDocManager::ShownLogChanged() {
+  // A window that is going away (a failed start, the program ending) has
+  // nothing left to show the report in.
+  wxWindow* frame = wxTheApp->GetTopWindow();
+  if (!frame || frame->IsBeingDeleted()) {
+    watcher_.StopWatching();
+    return;
+  }
   CKorvZeitDoc* doc = Document();
   if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->Refresh(doc->GetFilename());
 }

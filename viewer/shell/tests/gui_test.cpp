@@ -476,6 +476,22 @@ TEST_F(GuiTest, OpenLogFollowsItsFileOnDisk) {
   EXPECT_TRUE(run.warnings().empty());
 }
 
+// A log on the command line that breaks off ends the program; the window
+// that was made for it is gone, and a change of the file afterwards finds
+// nothing to update.
+TEST_F(GuiTest, CutLogOnCommandLineEndsTheProgramAndIsNotFollowed) {
+  const auto cut = dir / "cut.kvz";
+  WriteLog(cut, SamplePeriods(2), 4);
+  RunningApp run({cut.string()});
+  EXPECT_EQ(run.warnings().size(), 1u);
+  EXPECT_EQ(run.frame(), nullptr);
+  EXPECT_EQ(run.app().OnRun(), 1);
+  run.Pump(100);
+  WriteLog(cut, SamplePeriods(3));
+  run.Pump(1200);
+  EXPECT_EQ(run.warnings().size(), 1u);
+}
+
 // A live update keeps the part of the report in view, or follows the end
 // when the view stood there.
 TEST_F(GuiTest, LiveUpdateKeepsTheScrollPositionOrFollowsTheEnd) {
