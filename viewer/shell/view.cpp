@@ -29,6 +29,9 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
+// More than a screen holds.
+constexpr std::size_t kFirstScreenLines = 200;
+
 CKorvZeitView::WarningHandler& Handler() {
   static CKorvZeitView::WarningHandler handler;
   return handler;
@@ -85,6 +88,15 @@ wxPrintout* CKorvZeitView::OnCreatePrintout() {
 void CKorvZeitView::AppendLine(const std::string& text) {
   if (!incoming_) incoming_ = std::make_shared<korvzeit::ReportLines>();
   incoming_->Append(text);
+  if (!quiet_ && incoming_->Count() == kFirstScreenLines) ShowFirstScreen();
+}
+
+// A long log shows its first screen at once, while the rest is still
+// being read: the lines already stand where the report goes in any case
+// (a report that fails after its first line is shown as far as it got).
+void CKorvZeitView::ShowFirstScreen() {
+  text_->SetLines(incoming_);
+  text_->Update();
 }
 
 // Room for the lines the log's size promises (one line a record, some 64

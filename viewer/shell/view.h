@@ -65,6 +65,7 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;
   static std::shared_ptr<korvzeit::ReportLines> NewLinesFor(const wxString& path);
+  void ShowFirstScreen();
   // Puts the report being written in the place of the one shown.
   void ShowIncoming();
 

@@ -67,7 +67,9 @@ int main(int argc, char** argv) {
   RunningApp run({});
   CReportCanvas& text = run.text();
   bool painted = false;
+  Clock::time_point firstPaint;
   text.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    if (!painted) firstPaint = Clock::now();
     painted = true;
     event.Skip();
   });
@@ -75,11 +77,12 @@ int main(int argc, char** argv) {
   for (int round = 1; round <= 3; ++round) {
     const auto start = Clock::now();
     const double cpu = CpuSeconds();
+    painted = false;
     const bool ok = run.manager().OpenReport(log);
     const auto opened = Clock::now();
-    painted = false;
+    // The first screen may be drawn while the rest is still read.
     while (!painted) run.Pump();
-    const auto shown = Clock::now();
+    const auto shown = firstPaint;
     std::printf("open %zu lines: report read %.3f s, first screen drawn after %.3f s (CPU %.3f s); "
                 "%s; %s\n",
                 text.Lines().Count(), Seconds(start, opened), Seconds(start, shown), CpuSeconds() - cpu,

@@ -476,6 +476,25 @@ TEST_F(GuiTest, OpenLogFollowsItsFileOnDisk) {
   EXPECT_TRUE(run.warnings().empty());
 }
 
+// A long log is drawn as soon as a screenful of it is read, and then
+// shown whole.
+TEST_F(GuiTest, LongLogShowsItsFirstScreenWhileTheRestIsRead) {
+  const auto log = Log("long.kvz", 3000);
+  RunningApp run({});
+  CReportCanvas& text = run.text();
+  size_t linesAtFirstPaint = 0;
+  text.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    if (linesAtFirstPaint == 0) linesAtFirstPaint = text.Lines().Count();
+    event.Skip();
+  });
+  ASSERT_TRUE(run.manager().OpenReport(log.string()));
+  EXPECT_GT(linesAtFirstPaint, 0u);
+  EXPECT_LT(linesAtFirstPaint, 3000u);
+  run.Pump(100);
+  EXPECT_EQ(ToUtf8(text.GetValue()), HeadlessReport(log));
+  EXPECT_EQ(text.FirstVisibleLine(), 0u);
+}
+
 // A log on the command line that breaks off ends the program; the window
 // that was made for it is gone, and a change of the file afterwards finds
 // nothing to update.
