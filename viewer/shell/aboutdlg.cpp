@@ -16,7 +16,12 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
   auto* version = new wxStaticText(this, wxID_ANY, wxString());
   // Shown as it stands: an "&" would not mark a mnemonic.
   version->SetLabelText(korvzeit::Text(korvzeit::text::kVersion));
-  row->Add(version, 1, wxTOP | wxRIGHT, 14);
+  auto* copyright = new wxStaticText(this, wxID_ANY, wxString());
+  copyright->SetLabelText(korvzeit::Text(korvzeit::text::kCopyright));
+  auto* texts = new wxBoxSizer(wxVERTICAL);
+  texts->Add(version, 0, wxBOTTOM, 6);
+  texts->Add(copyright);
+  row->Add(texts, 1, wxTOP | wxRIGHT, 14);
 
   auto* ok = new wxButton(this, wxID_OK, "OK");
   ok->SetDefault();

@@ -1,4 +1,5 @@
-// The about box: the program's icon, name and version, and OK.
+// The about box: the program's icon, name and version, its copyright, and
+// OK.
 #pragma once
 
 #include <wx/dialog.h>

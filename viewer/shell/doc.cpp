@@ -19,11 +19,12 @@ bool CKorvZeitDoc::OnNewDocument() {
 }
 
 bool CKorvZeitDoc::OnOpenDocument(const wxString& path) {
+  showsLastOpened_ = false;
   CKorvZeitView* view = View();
   if (!view) return false;
-  view->Clear();
+  view->BeginReport(path);
   const bool result = korvzeit::ReportWorkingTimes(*view, path.utf8_string());
-  view->Flush();
+  showsLastOpened_ = view->EndReport();
   Modify(false);
   return result;
 }

@@ -16,8 +16,14 @@ class CKorvZeitDoc : public wxDocument {
   // open or read failure (the user has been warned).
   bool OnOpenDocument(const wxString& path) override;
   bool IsModified() const override { return false; }
+  // Whether the last open put its file's report in view: always after a
+  // success, and after a read failure that left a partial report.
+  bool ShowsLastOpened() const { return showsLastOpened_; }
 
   CKorvZeitView* View() const;
+
+ private:
+  bool showsLastOpened_ = false;
 
   wxDECLARE_DYNAMIC_CLASS(CKorvZeitDoc);
 };

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "doc.h"
+#include "mainframe.h"
 #include "printjob.h"
 #include "resources.h"
 #include "view.h"
@@ -30,6 +31,8 @@ CKorvZeitDocManager::CKorvZeitDocManager() : wxDocManager(0, true) {
 void CKorvZeitDocManager::UseSettingsFile(const wxString& file) {
   settingsFile_ = file;
   settings_ = korvzeit::LoadSettings(file);
+  if (auto* frame = dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()))
+    frame->PlaceAt(settings_.window);
   RecentFilesChanged();
 }
 
@@ -46,9 +49,35 @@ CKorvZeitDoc* CKorvZeitDocManager::Document() {
   return documents.empty() ? nullptr : dynamic_cast<CKorvZeitDoc*>(documents.front());
 }
 
+// The title, the print heading and the recent files name the report the
+// view shows: the new file's once any of it stands in the view, even after
+// a read failure; the previous one when the new file showed nothing.
 bool CKorvZeitDocManager::OpenReport(const wxString& path) {
   CKorvZeitDoc* doc = Document();
-  if (!doc || !doc->OnOpenDocument(path)) return false;
+  if (!doc) return false;
+  const korvzeit::FileStamp stamp = korvzeit::StampOf(path);
+  const bool complete = doc->OnOpenDocument(path);
+  if (doc->ShowsLastOpened()) {
+    NameShownDocument(path);
+    watcher_.Watch(doc->GetFilename(), stamp);
+  }
+  return complete;
+}
+
+void CKorvZeitDocManager::ShownLogChanged() {
+  // A window that is going away (a failed start, the program ending) has
+  // nothing left to show the report in.
+  wxWindow* frame = wxTheApp->GetTopWindow();
+  if (!frame || frame->IsBeingDeleted()) {
+    watcher_.StopWatching();
+    return;
+  }
+  CKorvZeitDoc* doc = Document();
+  if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->Refresh(doc->GetFilename());
+}
+
+void CKorvZeitDocManager::NameShownDocument(const wxString& path) {
+  CKorvZeitDoc* doc = Document();
   wxFileName name(path);
   name.MakeAbsolute();
   doc->SetTitle(name.GetFullName());
@@ -56,7 +85,6 @@ bool CKorvZeitDocManager::OpenReport(const wxString& path) {
   doc->SetDocumentSaved(true);
   settings_.recent.Add(name.GetFullPath());
   RecentFilesChanged();
-  return true;
 }
 
 bool CKorvZeitDocManager::OpenRecent(std::size_t index) {
@@ -64,12 +92,14 @@ bool CKorvZeitDocManager::OpenRecent(std::size_t index) {
   if (index >= files.size()) return false;
   const wxString path = files[index];
   if (OpenReport(path)) return true;
+  if (Document()->ShowsLastOpened()) return false;
   settings_.recent.RemovePath(path);
   RecentFilesChanged();
   return false;
 }
 
 void CKorvZeitDocManager::NewReport() {
+  watcher_.StopWatching();
   if (CKorvZeitDoc* doc = Document()) doc->OnNewDocument();
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "log_watch.h"
 #include "settings.h"
 
 class CKorvZeitDoc;
@@ -21,6 +22,9 @@ class CKorvZeitDocManager : public wxDocManager {
   // back there whenever they change.
   void UseSettingsFile(const wxString& file);
   void SaveSettings() const;
+  // The main window's place: put back from the settings at start, noted
+  // when the window closes.
+  void RememberWindowPlace(const korvzeit::WindowPlace& place) { settings_.window = place; }
   const korvzeit::Settings& Settings() const { return settings_; }
 
   // Creates the one document with its view, empty and untitled.
@@ -28,7 +32,9 @@ class CKorvZeitDocManager : public wxDocManager {
   CKorvZeitDoc* Document();
 
   // Shows the report of path. True when it was read whole; otherwise the
-  // user has been warned and title, path and recent files stay as they were.
+  // user has been warned. Title, path and recent files follow what is
+  // shown: the new file when any of its report stands in the view, else
+  // the previous document, which then stays in view.
   bool OpenReport(const wxString& path);
   // Opens recent file index; a file that fails leaves the list.
   bool OpenRecent(std::size_t index);
@@ -44,9 +50,13 @@ class CKorvZeitDocManager : public wxDocManager {
   void OnOpen(wxCommandEvent& event);
   void OnRecent(wxCommandEvent& event);
   void RecentFilesChanged();
+  void NameShownDocument(const wxString& path);
+  // The watched log changed on disk: its report is read again.
+  void ShownLogChanged();
 
   wxString settingsFile_;
   korvzeit::Settings settings_;
+  korvzeit::LogWatcher watcher_{[this] { ShownLogChanged(); }};
 
   wxDECLARE_DYNAMIC_CLASS(CKorvZeitDocManager);
   wxDECLARE_EVENT_TABLE();

@@ -6,11 +6,20 @@
 
 #include <array>
 
+#include "settings.h"
+
 class CMainFrame : public wxDocParentFrame {
  public:
   CMainFrame(wxDocManager* manager, const wxString& title);
 
+  // Puts the window where it stood last time, when that place is still on
+  // a screen; otherwise it keeps the size that shows whole report lines.
+  void PlaceAt(const korvzeit::WindowPlace& place);
+  korvzeit::WindowPlace Place() const;
+
  private:
+  void FitReportLines();
+  void OnClose(wxCloseEvent& event);
   void OnIdle(wxIdleEvent& event);
   void OnToggleToolBar(wxCommandEvent& event);
   void OnToggleStatusBar(wxCommandEvent& event);

@@ -2,7 +2,6 @@
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
-#include <wx/tokenzr.h>
 
 #include <algorithm>
 
@@ -11,14 +10,10 @@ constexpr double kMarginInches = 0.5;
 constexpr double kMillimetresPerInch = 25.4;
 }  // namespace
 
-CKorvZeitPrintout::CKorvZeitPrintout(const wxString& title, const wxString& text,
+CKorvZeitPrintout::CKorvZeitPrintout(const wxString& title,
+                                     std::shared_ptr<const korvzeit::ReportLines> lines,
                                      const wxFont& font)
-    : wxPrintout(title), font_(font) {
-  wxStringTokenizer lines(text, "\n", wxTOKEN_RET_EMPTY_ALL);
-  while (lines.HasMoreTokens()) lines_.push_back(lines.GetNextToken());
-  // The text ends with a line end, which starts no further line.
-  if (!lines_.empty() && lines_.back().empty()) lines_.pop_back();
-}
+    : wxPrintout(title), lines_(std::move(lines)), font_(font) {}
 
 wxRect CKorvZeitPrintout::TextArea() const {
   int ppiX = 0, ppiY = 0;
@@ -41,8 +36,9 @@ void CKorvZeitPrintout::Paginate() {
   dc.SetFont(font_);
   lineHeight_ = std::max(1, dc.GetCharHeight());
   linesPerPage_ = std::max(1, TextArea().height / lineHeight_);
-  const int lines = static_cast<int>(lines_.size());
-  pageCount_ = std::max(1, (lines + linesPerPage_ - 1) / linesPerPage_);
+  const size_t lines = lines_->Count();
+  const size_t perPage = static_cast<size_t>(linesPerPage_);
+  pageCount_ = static_cast<int>(std::max<size_t>(1, (lines + perPage - 1) / perPage));
 }
 
 void CKorvZeitPrintout::OnPreparePrinting() { Paginate(); }
@@ -68,12 +64,12 @@ bool CKorvZeitPrintout::OnPrintPage(int page) {
   dc->SetTextForeground(*wxBLACK);
   dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   const size_t first = static_cast<size_t>(page - 1) * linesPerPage_;
-  const size_t last = std::min(lines_.size(), first + linesPerPage_);
+  const size_t last = std::min(lines_->Count(), first + linesPerPage_);
   // A line longer than the page ends at the right margin.
   dc->SetClippingRegion(paper.x + area.x, paper.y + area.y, area.width, area.height);
   int y = paper.y + area.y;
   for (size_t i = first; i < last; ++i, y += lineHeight_) {
-    dc->DrawText(lines_[i], paper.x + area.x, y);
+    dc->DrawText(lines_->LineText(i), paper.x + area.x, y);
   }
   dc->DestroyClippingRegion();
   return true;

@@ -1,6 +1,8 @@
 #include "resources.h"
 
 #include <wx/artprov.h>
+#include <wx/font.h>
+#include <wx/fontenum.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -21,7 +23,9 @@ constexpr std::pair<int, const char*> kPrompts[] = {
     {wxID_PREVIEW, "Zeigt ganze Seiten an.\nSeitenansicht"},
     {wxID_COPY, "Kopiert die Auswahl in die Zwischenablage.\nKopieren"},
     {wxID_SELECTALL, "Markiert das gesamte Dokument.\nAlles auswählen"},
-    {wxID_EXIT, "Beendet die Anwendung und fordert zum Speichern der Dokumente auf.\nBeenden"},
+    {wxID_FIND, "Sucht einen Text im Bericht.\nSuchen"},
+    {ID_EDIT_FIND_NEXT, "Sucht die nächste Stelle mit dem zuletzt gesuchten Text.\nWeitersuchen"},
+    {wxID_EXIT, "Beendet KorvZeit.\nBeenden"},
     {ID_VIEW_TOOLBAR, "Blendet die Symbolleiste ein oder aus.\nSymbolleiste"},
     {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.\nStatusleiste ein- oder ausblenden"},
     {wxID_ABOUT, "Zeigt Programminformationen, Versionsnummer und Copyright an.\nInfo"},
@@ -50,6 +54,13 @@ void Append(wxMenu& menu, int id, const char* label, wxItemKind kind = wxITEM_NO
 
 }  // namespace
 
+wxFont ReportFont() {
+  wxFontInfo info(10);
+  info.Family(wxFONTFAMILY_TELETYPE);
+  if (wxFontEnumerator::IsValidFacename("Courier New")) info.FaceName("Courier New");
+  return wxFont(info);
+}
+
 wxString Prompt(int id) { return PromptPart(id, false); }
 wxString ToolTip(int id) { return PromptPart(id, true); }
 
@@ -68,6 +79,9 @@ wxMenuBar* BuildMenuBar() {
   auto* edit = new wxMenu;
   Append(*edit, wxID_COPY, "&Kopieren\tStrg+C");
   Append(*edit, wxID_SELECTALL, "A&lles auswählen\tStrg+A");
+  edit->AppendSeparator();
+  Append(*edit, wxID_FIND, "&Suchen...\tStrg+F");
+  Append(*edit, ID_EDIT_FIND_NEXT, "&Weitersuchen\tF3");
 
   auto* view = new wxMenu;
   Append(*view, ID_VIEW_TOOLBAR, "&Symbolleiste", wxITEM_CHECK);
@@ -88,9 +102,10 @@ void BuildToolBar(wxFrame& frame) {
   wxToolBar* bar = frame.CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
   const wxSize size(16, 16);
   bar->SetToolBitmapSize(size);
-  bar->AddTool(wxID_NEW, ToolTip(wxID_NEW),
-               wxArtProvider::GetBitmapBundle(wxART_NEW, wxART_TOOLBAR, size),
-               ToolTip(wxID_NEW), wxITEM_NORMAL)->SetLongHelp(Prompt(wxID_NEW));
+  // Only commands the menus offer too: opening a log and printing it.
+  bar->AddTool(wxID_OPEN, ToolTip(wxID_OPEN),
+               wxArtProvider::GetBitmapBundle(wxART_FILE_OPEN, wxART_TOOLBAR, size),
+               ToolTip(wxID_OPEN), wxITEM_NORMAL)->SetLongHelp(Prompt(wxID_OPEN));
   bar->AddSeparator();
   bar->AddTool(wxID_PRINT, ToolTip(wxID_PRINT),
                wxArtProvider::GetBitmapBundle(wxART_PRINT, wxART_TOOLBAR, size),
@@ -110,12 +125,14 @@ void BuildStatusBar(wxFrame& frame) {
 }
 
 wxAcceleratorTable BuildAccelerators() {
-  const std::array<wxAcceleratorEntry, 5> entries = {
+  const std::array<wxAcceleratorEntry, 7> entries = {
       wxAcceleratorEntry(wxACCEL_CTRL, 'C', wxID_COPY),
       wxAcceleratorEntry(wxACCEL_CTRL, WXK_INSERT, wxID_COPY),
       wxAcceleratorEntry(wxACCEL_CTRL, 'A', wxID_SELECTALL),
       wxAcceleratorEntry(wxACCEL_CTRL, 'O', wxID_OPEN),
       wxAcceleratorEntry(wxACCEL_CTRL, 'P', wxID_PRINT),
+      wxAcceleratorEntry(wxACCEL_CTRL, 'F', wxID_FIND),
+      wxAcceleratorEntry(wxACCEL_NORMAL, WXK_F3, ID_EDIT_FIND_NEXT),
   };
   return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
 }

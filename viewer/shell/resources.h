@@ -8,6 +8,9 @@
 
 #include <vector>
 
+#include "korv_version.h"
+
+class wxFont;
 class wxFrame;
 class wxMenu;
 class wxMenuBar;
@@ -18,6 +21,7 @@ namespace korvzeit {
 enum CommandId : int {
   ID_VIEW_TOOLBAR = wxID_HIGHEST + 1,
   ID_VIEW_STATUS_BAR,
+  ID_EDIT_FIND_NEXT,
 };
 
 // Texts are UTF-8 in the source; this keeps them intact whatever the
@@ -30,10 +34,14 @@ inline constexpr char kIdle[] = "Bereit";
 inline constexpr char kUntitled[] = "Unbenannt";
 inline constexpr char kRecentPlaceholder[] = "Letzte Datei";
 inline constexpr char kOpenFilter[] =
-    "KorvZeit Files (*.kvz)|*.kvz|Alle Dateien (*.*)|*";
+    "KorvZeit-Dateien (*.kvz)|*.kvz|Alle Dateien (*.*)|*";
 inline constexpr char kOpenTitle[] = "Öffnen";
 inline constexpr char kAboutCaption[] = "Info über KorvZeit";
 inline constexpr char kVersion[] = "KorvZeit Version 2.0.0.0";
+inline constexpr char kCopyright[] = KORV_COPYRIGHT;
+inline constexpr char kFindTitle[] = "Suchen";
+// printf format: the text searched for.
+inline constexpr char kNotFound[] = "\"%s\" wurde nicht gefunden.";
 inline constexpr char kCapsLock[] = "CAP";
 inline constexpr char kNumLock[] = "NUM";
 inline constexpr char kScrollLock[] = "SCRL";
@@ -55,6 +63,10 @@ inline constexpr char kSpoolerTimeout[] =
 wxString Prompt(int id);
 // The tool tip of a tool-bar command.
 wxString ToolTip(int id);
+
+// The report's fixed-pitch face: Courier New at 10 points where it is
+// installed, else the system's monospace face.
+wxFont ReportFont();
 
 wxMenuBar* BuildMenuBar();
 void BuildToolBar(wxFrame& frame);

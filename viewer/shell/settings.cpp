@@ -17,6 +17,12 @@ namespace {
 const char kRecentSection[] = "Recent File List";
 const char kSettingsSection[] = "Settings";
 const char kPreviewPagesKey[] = "PreviewPages";
+const char kWindowSection[] = "Window";
+const char kWindowX[] = "X";
+const char kWindowY[] = "Y";
+const char kWindowWidth[] = "Width";
+const char kWindowHeight[] = "Height";
+const char kWindowMaximized[] = "Maximized";
 
 // The settings file: sections of "key=value" lines. Names compare without
 // regard to case, as in any ini file; what else the file holds is kept.
@@ -114,6 +120,32 @@ wxString RecentKey(std::size_t index) {
   return wxString::Format("File%zu", index + 1);
 }
 
+int IntValue(const IniFile& ini, const char* section, const char* key) {
+  long value = 0;
+  if (!ini.Get(section, key).ToLong(&value) || value < -100000 || value > 100000) return 0;
+  return static_cast<int>(value);
+}
+
+WindowPlace LoadWindowPlace(const IniFile& ini) {
+  WindowPlace place;
+  place.x = IntValue(ini, kWindowSection, kWindowX);
+  place.y = IntValue(ini, kWindowSection, kWindowY);
+  place.width = IntValue(ini, kWindowSection, kWindowWidth);
+  place.height = IntValue(ini, kWindowSection, kWindowHeight);
+  place.maximized = IntValue(ini, kWindowSection, kWindowMaximized) != 0;
+  return place;
+}
+
+void SaveWindowPlace(IniFile& ini, const WindowPlace& place) {
+  if (!place.IsSet()) return;
+  const std::pair<const char*, int> values[] = {
+      {kWindowX, place.x},           {kWindowY, place.y},
+      {kWindowWidth, place.width},   {kWindowHeight, place.height},
+      {kWindowMaximized, place.maximized ? 1 : 0},
+  };
+  for (const auto& [key, value] : values) ini.Set(kWindowSection, key, wxString::Format("%d", value));
+}
+
 }  // namespace
 
 const wxString& InitSettingsPath() {
@@ -154,6 +186,7 @@ Settings LoadSettings(const wxString& file) {
   }
   long pages = 0;
   if (ini.Get(kSettingsSection, kPreviewPagesKey).ToLong(&pages)) settings.previewPages = pages;
+  settings.window = LoadWindowPlace(ini);
   return settings;
 }
 
@@ -164,6 +197,7 @@ void SaveSettings(const Settings& settings, const wxString& file) {
   for (std::size_t i = 0; i < files.size(); ++i) ini.Set(kRecentSection, RecentKey(i), files[i]);
   if (settings.previewPages != 0)
     ini.Set(kSettingsSection, kPreviewPagesKey, wxString::Format("%ld", settings.previewPages));
+  SaveWindowPlace(ini, settings.window);
   ini.Save(file);
 }
 

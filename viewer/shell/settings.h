@@ -1,5 +1,6 @@
 // Where KorvZeit keeps its few settings between runs: the recently used
-// files and the print preview's page count, in an ini-style file.
+// files, the print preview's page count and the window's place, in an
+// ini-style file.
 #pragma once
 
 #include <wx/string.h>
@@ -29,10 +30,18 @@ class RecentFiles {
   std::vector<wxString> files_;
 };
 
+// Where the main window stood when it was last closed.
+struct WindowPlace {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool maximized = false;
+  bool IsSet() const { return width > 0 && height > 0; }
+};
+
 struct Settings {
   RecentFiles recent;
   // Pages shown side by side in the preview; 0 until the user chose.
   long previewPages = 0;
+  WindowPlace window;
 };
 
 // A missing or unreadable file gives the defaults.

@@ -2,14 +2,15 @@
 
 #include <wx/app.h>
 #include <wx/dnd.h>
-#include <wx/fontenum.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include "doc.h"
+#include "log_watch.h"
 #include "docmanager.h"
 #include "printout.h"
+#include "report_canvas.h"
 #include "resources.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKorvZeitView, wxView);
@@ -19,12 +20,17 @@ wxBEGIN_EVENT_TABLE(CKorvZeitView, wxView)
   EVT_MENU(wxID_SELECTALL, CKorvZeitView::OnSelectAll)
   EVT_UPDATE_UI(wxID_COPY, CKorvZeitView::OnUpdateCopy)
   EVT_UPDATE_UI(wxID_SELECTALL, CKorvZeitView::OnUpdateSelectAll)
+  EVT_MENU(wxID_FIND, CKorvZeitView::OnFind)
+  EVT_MENU(korvzeit::ID_EDIT_FIND_NEXT, CKorvZeitView::OnFindAgain)
+  EVT_FIND(wxID_ANY, CKorvZeitView::OnFindDialog)
+  EVT_FIND_NEXT(wxID_ANY, CKorvZeitView::OnFindDialog)
+  EVT_FIND_CLOSE(wxID_ANY, CKorvZeitView::OnFindDialogClose)
 wxEND_EVENT_TABLE()
 
 namespace {
 
-// Above this much held-back text the lines go into the control.
-constexpr size_t kFlushThreshold = 1 << 20;
+// More than a screen holds.
+constexpr std::size_t kFirstScreenLines = 200;
 
 CKorvZeitView::WarningHandler& Handler() {
   static CKorvZeitView::WarningHandler handler;
@@ -55,9 +61,8 @@ bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
   wxWindow* frame = wxTheApp->GetTopWindow();
   if (!frame) return false;
   SetFrame(frame);
-  text_ = new wxTextCtrl(frame, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                         wxTE_MULTILINE | wxTE_DONTWRAP | wxTE_NOHIDESEL);
-  InitTextControl();
+  // Read-only, in the report's fixed-pitch face.
+  text_ = new CReportCanvas(frame);
   if (auto* manager = dynamic_cast<CKorvZeitDocManager*>(doc->GetDocumentManager()))
     text_->SetDropTarget(new DropTarget(*manager));
   frame->Layout();
@@ -65,18 +70,8 @@ bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
   return true;
 }
 
-void CKorvZeitView::InitTextControl() {
-  // The user may select and copy, never change the text.
-  text_->SetEditable(false);
-  // The report's columns line up only in a fixed-pitch face.
-  wxFontInfo info(10);
-  info.Family(wxFONTFAMILY_TELETYPE);
-  if (wxFontEnumerator::IsValidFacename("Courier New")) info.FaceName("Courier New");
-  text_->SetFont(wxFont(info));
-}
-
 void CKorvZeitView::OnDraw(wxDC*) {
-  // The text control draws itself; printing has its own printout.
+  // The canvas draws itself; printing has its own printout.
 }
 
 void CKorvZeitView::OnChangeFilename() {
@@ -87,21 +82,45 @@ void CKorvZeitView::OnChangeFilename() {
 }
 
 wxPrintout* CKorvZeitView::OnCreatePrintout() {
-  Flush();
-  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), text_->GetValue(),
-                               text_->GetFont());
+  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_, text_->GetFont());
 }
 
 void CKorvZeitView::AppendLine(const std::string& text) {
-  pending_ += wxString::FromUTF8(text.data(), text.size());
-  pending_ += '\n';
-  if (pending_.length() >= kFlushThreshold) Flush();
+  if (!incoming_) incoming_ = std::make_shared<korvzeit::ReportLines>();
+  incoming_->Append(text);
+  if (!quiet_ && incoming_->Count() == kFirstScreenLines) ShowFirstScreen();
+}
+
+// A long log shows its first screen at once, while the rest is still
+// being read: the lines already stand where the report goes in any case
+// (a report that fails after its first line is shown as far as it got).
+void CKorvZeitView::ShowFirstScreen() {
+  text_->SetLines(incoming_);
+  text_->Update();
+}
+
+// Room for the lines the log's size promises (one line a record, some 64
+// bytes each, and the five lines around them); a log that is cut short or
+// lies about its size only costs a little more or less room.
+std::shared_ptr<korvzeit::ReportLines> CKorvZeitView::NewLinesFor(const wxString& path) {
+  auto lines = std::make_shared<korvzeit::ReportLines>();
+  const korvzeit::FileStamp stamp = korvzeit::StampOf(path);
+  constexpr int64_t kLargestReserved = int64_t{1} << 31;
+  if (stamp.size > 0 && stamp.size < kLargestReserved) {
+    const auto records = static_cast<std::size_t>(stamp.size / 56);
+    lines->Reserve(records + 5, (records + 5) * 64);
+  }
+  return lines;
 }
 
 void CKorvZeitView::ShowWarning(const std::string& text) {
-  // What the report wrote so far stands in the view while the box is up.
-  Flush();
   const wxString message = wxString::FromUTF8(text.data(), text.size());
+  if (quiet_) {
+    quietWarning_ = message;
+    return;
+  }
+  // What the report wrote so far stands in the view while the box is up.
+  if (incoming_ && !incoming_->Empty()) ShowIncoming();
   if (Handler()) {
     Handler()(message);
     return;
@@ -111,22 +130,103 @@ void CKorvZeitView::ShowWarning(const std::string& text) {
 }
 
 void CKorvZeitView::Clear() {
-  pending_.clear();
-  text_->Clear();
+  incoming_.reset();
+  lines_ = std::make_shared<korvzeit::ReportLines>();
+  text_->SetLines(lines_);
 }
 
-void CKorvZeitView::Flush() {
-  if (pending_.empty()) return;
-  text_->AppendText(pending_);
-  pending_.clear();
+void CKorvZeitView::BeginReport(const wxString& path) {
+  incoming_ = NewLinesFor(path);
+  incomingShown_ = false;
+}
+
+bool CKorvZeitView::EndReport() {
+  if (incoming_ && !incoming_->Empty()) ShowIncoming();
+  incoming_.reset();
+  return incomingShown_;
+}
+
+void CKorvZeitView::ShowIncoming() {
+  lines_ = std::move(incoming_);
+  incoming_.reset();
+  incomingShown_ = true;
+  text_->SetLines(lines_);
+}
+
+void CKorvZeitView::Refresh(const wxString& path) {
+  incoming_ = NewLinesFor(path);
+  quiet_ = true;
+  quietWarning_.clear();
+  korvzeit::ReportWorkingTimes(*this, path.utf8_string());
+  quiet_ = false;
+  lines_ = std::move(incoming_);
+  incoming_.reset();
+  text_->ReplaceLines(lines_);
+  // The first line of a warning is the message itself.
+  ShowStatus(quietWarning_.BeforeFirst('\n'));
 }
 
 void CKorvZeitView::OnCopy(wxCommandEvent&) { text_->Copy(); }
 
 void CKorvZeitView::OnSelectAll(wxCommandEvent&) { text_->SelectAll(); }
 
-void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(text_->CanCopy()); }
+void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(text_->HasSelection()); }
 
 void CKorvZeitView::OnUpdateSelectAll(wxUpdateUIEvent& event) {
   event.Enable(!text_->IsEmpty());
+}
+
+void CKorvZeitView::OnFind(wxCommandEvent&) {
+  if (findDialog_) {
+    findDialog_->Raise();
+    return;
+  }
+  // Searching forward is all the report needs.
+  findDialog_ = new wxFindReplaceDialog(GetFrame(), &findData_, korvzeit::Text(korvzeit::text::kFindTitle),
+                                        wxFR_NOUPDOWN | wxFR_NOMATCHCASE | wxFR_NOWHOLEWORD);
+  findDialog_->Show();
+}
+
+void CKorvZeitView::OnFindAgain(wxCommandEvent& event) {
+  if (findData_.GetFindString().empty()) {
+    OnFind(event);
+    return;
+  }
+  FindNext(findData_.GetFindString());
+}
+
+void CKorvZeitView::OnFindDialog(wxFindDialogEvent& event) { FindNext(event.GetFindString()); }
+
+void CKorvZeitView::OnFindDialogClose(wxFindDialogEvent&) {
+  if (findDialog_) findDialog_->Destroy();
+  findDialog_ = nullptr;
+}
+
+bool CKorvZeitView::FindNext(const wxString& what) {
+  findData_.SetFindString(what);
+  const auto match = korvzeit::FindText(*lines_, what.utf8_string(), SearchStart());
+  if (!match) {
+    wxBell();
+    ShowStatus(wxString::Format(korvzeit::Text(korvzeit::text::kNotFound), what));
+    return false;
+  }
+  const korvzeit::TextPlace end{match->start.line, match->start.column + match->length};
+  text_->Select(match->start, end);
+  text_->ShowPlace(end);
+  text_->ShowPlace(match->start);
+  ShowStatus(wxString());
+  return true;
+}
+
+void CKorvZeitView::ShowStatus(const wxString& text) {
+  if (auto* frame = dynamic_cast<wxFrame*>(GetFrame()))
+    frame->SetStatusText(text.empty() ? korvzeit::Text(korvzeit::text::kIdle) : text, korvzeit::kPanePrompt);
+}
+
+// Just after the start of the selection, so that the next search does not
+// find the same place again; the caret when nothing is selected.
+korvzeit::TextPlace CKorvZeitView::SearchStart() const {
+  korvzeit::TextPlace start = text_->HasSelection() ? text_->SelectionStart() : text_->Caret();
+  if (text_->HasSelection()) ++start.column;
+  return start;
 }

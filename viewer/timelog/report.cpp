@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -11,22 +12,64 @@
 namespace korvzeit {
 namespace {
 
-std::string Warning(const char* format, const std::string& path, int code) {
-  int length = std::snprintf(nullptr, 0, format, path.c_str(), code);
+constexpr int kEndOfFile = 0;  // a block cut short by the end sets no errno
+constexpr int kAccessDenied = 13;
+constexpr int kPathTooLong = 36;
+constexpr int32_t kHeaderBytes = 8;
+
+std::string Format(const char* format, auto... values) {
+  int length = std::snprintf(nullptr, 0, format, values...);
   std::string text(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, path.c_str(), code);
+  std::snprintf(text.data(), text.size() + 1, format, values...);
   return text;
 }
 
-// Appends the report of an open file; the error code when a read failed.
-std::optional<int32_t> AppendReport(ReportSink& view, BinFile& file) {
+// The message line as it always reads, and on the next line, where the
+// number alone says little, the reason in words.
+std::string Warning(const char* format, const std::string& path, int code,
+                    const std::string& reason) {
+  std::string text = Format(format, path.c_str(), code);
+  if (!reason.empty()) text += "\n" + reason;
+  return text;
+}
+
+std::string OpenFailureReason(int code) {
+  switch (code) {
+    case kAccessDenied:
+      return "Zugriff verweigert: keine Leseberechtigung, oder ein anderes Programm hält die "
+             "Datei gesperrt.";
+    case kPathTooLong: return "Pfad zu lang.";
+    default: return std::string();
+  }
+}
+
+struct ReadFailure {
+  int32_t code;
+  std::string reason;
+};
+
+// Where the file ended, when it ended early: in the header, or after how
+// many of the records its header counts.
+std::string EndOfFileReason(BinFile& file, std::optional<int32_t> recordCount, int32_t index) {
+  if (!recordCount) {
+    return Format("Die Datei endet nach %d von %d Bytes des Kopfsatzes.",
+                  static_cast<int>(std::min(file.SeekToEnd(), kHeaderBytes)), static_cast<int>(kHeaderBytes));
+  }
+  return Format("Die Datei endet nach %d von %d Einträgen.", static_cast<int>(index - 1),
+                static_cast<int>(*recordCount - 1));
+}
+
+// Appends the report of an open file; what went wrong when a read failed.
+std::optional<ReadFailure> AppendReport(ReportSink& view, BinFile& file) {
+  std::optional<int32_t> recordCount;
+  int32_t i = 1;
   try {
-    int32_t recordCount = ReadTimeLogHeader(file);
+    recordCount = ReadTimeLogHeader(file);
     view.AppendLine("Arbeitszeiten an " + file.path);
     view.AppendLine("");
     int64_t total = 0;
     TimeLogRecord record;
-    for (int32_t i = 1; i < recordCount; ++i) {
+    for (; i < *recordCount; ++i) {
       ReadTimeLogRecord(file, i, record);
       int64_t duration = WorkDuration(record);
       // Wraps around like a two's complement sum: some 590,000 records of
@@ -38,7 +81,9 @@ std::optional<int32_t> AppendReport(ReportSink& view, BinFile& file) {
     view.AppendLine(FormatTotalLine(total));
     return std::nullopt;
   } catch (const BinFileBase::Error& error) {
-    return error.code;
+    std::string reason;
+    if (error.code == kEndOfFile) reason = EndOfFileReason(file, recordCount, i);
+    return ReadFailure{error.code, reason};
   }
 }
 
@@ -47,17 +92,18 @@ std::optional<int32_t> AppendReport(ReportSink& view, BinFile& file) {
 // The file is closed before a warning is shown, so that it is not held
 // locked while the user reads the message.
 bool ReportWorkingTimes(ReportSink& view, const std::string& path) {
-  std::optional<int32_t> readError;
+  std::optional<ReadFailure> readFailure;
   {
     BinFile file(path);
     if (!file.IsOpen()) {
-      view.ShowWarning(Warning("Fehler beim Öffnen von %s [%d]", path, file.lastError));
+      view.ShowWarning(Warning("Fehler beim Öffnen von %s [%d]", path, file.lastError,
+                               OpenFailureReason(file.lastError)));
       return false;
     }
-    readError = AppendReport(view, file);
+    readFailure = AppendReport(view, file);
   }
-  if (readError) {
-    view.ShowWarning(Warning("Fehler beim Lesen von %s [%d]", path, *readError));
+  if (readFailure) {
+    view.ShowWarning(Warning("Fehler beim Lesen von %s [%d]", path, readFailure->code, readFailure->reason));
     return false;
   }
   return true;

@@ -75,7 +75,7 @@ TEST_F(ReportCliTest, ReadFailureKeepsTheLinesSoFar) {
   EXPECT_EQ(o.status, 1);
   EXPECT_EQ(o.out, "Arbeitszeiten an " + path +
                        "\n\n2024   4.Mar   quendrix   von  8: 5 bis 12:30   =   4:25:15\n");
-  EXPECT_EQ(o.err, "Fehler beim Lesen von " + path + " [0]\n");
+  EXPECT_EQ(o.err, "Fehler beim Lesen von " + path + " [0]\nDie Datei endet nach 1 von 2 Einträgen.\n");
 }
 
 TEST_F(ReportCliTest, MalformedCommandLinesAreRefused) {

@@ -8,6 +8,9 @@
 #include "code_page.h"
 
 namespace korvzeit {
+namespace {
+constexpr int64_t kSecondsPerDay = 24 * 3600;
+}  // namespace
 
 const char* const programNames[4] = {"unbekannt", "quendrix", "drelox", "morvak"};
 
@@ -17,8 +20,11 @@ const char* ProgramName(int32_t programCode) {
 
 int64_t WorkDuration(const TimeLogRecord& r) {
   if (r.durationSeconds >= 0) return r.durationSeconds;
-  return (int64_t{r.endHour} - r.startHour) * 3600 + (int64_t{r.endMinute} - r.startMinute) * 60 +
-         (int64_t{r.endSecond} - r.startSecond);
+  int64_t duration = (int64_t{r.endHour} - r.startHour) * 3600 +
+                     (int64_t{r.endMinute} - r.startMinute) * 60 + (int64_t{r.endSecond} - r.startSecond);
+  // An end before the start is a night shift: the period ended the next day.
+  if (duration < 0) duration += kSecondsPerDay;
+  return duration;
 }
 
 namespace {
@@ -32,13 +38,22 @@ void AppendNumber(std::string& line, long long value, std::size_t width) {
   line.append(digits, length);
 }
 
+// A control character (C0, DEL or C1) in a log's text would act on the
+// terminal or the window instead of being shown: ESC c resets a terminal,
+// BEL rings. Each one is shown as "?", which keeps the column's width.
+bool IsControl(char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit <= 0x9F); }
+
 // printf's "%-<width>.<width>s": at most width characters, stopping at a 0
 // byte, left-aligned and padded with blanks. The text is Windows-1252 and
 // is converted after it was cut, so the width counts its characters.
 void AppendText(std::string& line, const char* text, std::size_t width) {
   std::size_t length = 0;
   while (length < width && text[length] != '\0') ++length;
-  line += AnsiToUtf8(std::string_view(text, length));
+  std::string shown(text, length);
+  for (char& c : shown) {
+    if (IsControl(AnsiToUtf16(static_cast<unsigned char>(c)))) c = '?';
+  }
+  line += AnsiToUtf8(shown);
   line.append(width - length, ' ');
 }
 

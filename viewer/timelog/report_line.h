@@ -15,9 +15,9 @@ extern const char* const programNames[4];
 const char* ProgramName(int32_t programCode);
 
 // The period's length in seconds: durationSeconds, or when that is negative
-// the difference of the end and start times of day (negative for a period
-// that passes midnight, which is shown and counted as it is). Worked out in
-// 64 bits so that no stored value can overflow it.
+// the difference of the end and start times of day; an end before the start
+// is a period past midnight, which ends the next day (24 hours are added).
+// Worked out in 64 bits so that no stored value can overflow it.
 int64_t WorkDuration(const TimeLogRecord& record);
 
 // "yyyy dd.Mon   program    von hh:mm bis hh:mm   =  hh:mm:ss" in UTF-8.

@@ -40,12 +40,30 @@ TEST(ReportLineTest, RecordLines) {
          testing::SetTimes(r, 8, 5, 10, 9, 7, 0);
        },
        "2024   4.Mar   quendrix   von  8: 5 bis  9: 7   =   1: 1:50"},
-      {"past midnight stays negative",
+      {"night shift past midnight ends the next day",
        [](TimeLogRecord& r) {
          r.durationSeconds = -1;
          testing::SetTimes(r, 22, 0, 0, 1, 0, 0);
        },
-       "2024   4.Mar   quendrix   von 22: 0 bis  1: 0   =  -21: 0: 0"},
+       "2024   4.Mar   quendrix   von 22: 0 bis  1: 0   =   3: 0: 0"},
+      {"night shift with seconds",
+       [](TimeLogRecord& r) {
+         r.durationSeconds = -1;
+         testing::SetTimes(r, 23, 59, 30, 0, 0, 10);
+       },
+       "2024   4.Mar   quendrix   von 23:59 bis  0: 0   =   0: 0:40"},
+      {"end equal to start is no night shift",
+       [](TimeLogRecord& r) {
+         r.durationSeconds = -1;
+         testing::SetTimes(r, 8, 0, 0, 8, 0, 0);
+       },
+       "2024   4.Mar   quendrix   von  8: 0 bis  8: 0   =   0: 0: 0"},
+      {"a stored negative-looking length is never touched: zero stays zero",
+       [](TimeLogRecord& r) {
+         r.durationSeconds = 0;
+         testing::SetTimes(r, 22, 0, 0, 1, 0, 0);
+       },
+       "2024   4.Mar   quendrix   von 22: 0 bis  1: 0   =   0: 0: 0"},
       {"zero is not worked out", [](TimeLogRecord& r) { r.durationSeconds = 0; },
        "2024   4.Mar   quendrix   von  8: 5 bis 12:30   =   0: 0: 0"},
       {"seconds below a minute", [](TimeLogRecord& r) { r.durationSeconds = 59; },
@@ -67,6 +85,31 @@ TEST(ReportLineTest, RecordLines) {
     TimeLogRecord record = testing::SampleRecord();
     c.change(record);
     EXPECT_EQ(FormatRecordLine(record, WorkDuration(record)), c.line);
+  }
+}
+
+// A log's text never reaches the terminal or the window as a control
+// character: C0, DEL and the C1 codes Windows-1252 leaves undefined show as
+// "?", one for each, so the columns stay where they are.
+TEST(ReportLineTest, ControlCharactersInTextsShowAsQuestionMarks) {
+  const struct {
+    const char* name;
+    char month[4];
+    const char* shown;
+  } cases[] = {
+      {"ESC c resets a terminal", "\x1B" "c", "?c "},
+      {"BEL rings", "\x07" "ab", "?ab"},
+      {"line end and tab", "\n\t\r", "???"},
+      {"DEL", "M\x7F" "r", "M?r"},
+      {"C1 codes 0x81 and 0x9D", "\x81\x9D" "x", "??x"},
+      {"printable Windows-1252 above 0x7F stays", "\x80\x9F\xE4", "\u20AC\u0178\u00E4"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TimeLogRecord record = testing::SampleRecord();
+    std::memcpy(record.monthName, c.month, 4);
+    EXPECT_EQ(FormatRecordLine(record, 60),
+              std::string("2024   4.") + c.shown + "   quendrix   von  8: 5 bis 12:30   =   0: 1: 0");
   }
 }
 

@@ -1,7 +1,12 @@
 #include "report.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include <cerrno>
 #include <string>
@@ -44,9 +49,9 @@ TEST_F(ReportTest, WholeReport) {
                          "",
                          "2024   4.Mar   quendrix   von  8: 5 bis 12:30   =  30: 0:59",
                          "2024   6.Mar   quendrix   von  8: 5 bis 12:30   =   0: 0:59",
-                         "2024   5.Mar   quendrix   von 22: 0 bis  1: 0   =  -21: 0: 0",
+                         "2024   5.Mar   quendrix   von 22: 0 bis  1: 0   =   3: 0: 0",
                          "",
-                         "Summe: 9 Stunden 1 Minuten",
+                         "Summe: 33 Stunden 1 Minuten",
                      }));
   EXPECT_TRUE(warnings().empty());
 }
@@ -82,7 +87,7 @@ TEST_F(ReportTest, OpenFailureAppendsNothing) {
       {"", "Fehler beim Öffnen von  [22]"},
       {missing, "Fehler beim Öffnen von " + missing + " [2]"},
       {dir, "Fehler beim Öffnen von " + dir + " [21]"},
-      {std::string(260, 'x'), "Fehler beim Öffnen von " + std::string(260, 'x') + " [36]"},
+      {std::string(260, 'x'), "Fehler beim Öffnen von " + std::string(260, 'x') + " [36]\nPfad zu lang."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -93,6 +98,30 @@ TEST_F(ReportTest, OpenFailureAppendsNothing) {
   }
 }
 
+// Another program writing the log holds it locked: the number alone would
+// not tell the user that.
+TEST_F(ReportTest, LockedFileSaysAccessIsRefused) {
+  std::string path = WriteFile("locked.kvz", testing::LogBytes(1, {}));
+  int writer = open(path.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(flock(writer, LOCK_EX | LOCK_NB), 0);
+  EXPECT_FALSE(Report(path));
+  close(writer);
+  EXPECT_TRUE(lines().empty());
+  EXPECT_EQ(warnings(), Lines{"Fehler beim Öffnen von " + path +
+                              " [13]\nZugriff verweigert: keine Leseberechtigung, oder ein anderes "
+                              "Programm hält die Datei gesperrt."});
+}
+
+// Texts of a log never act on the terminal or the window that shows them.
+TEST_F(ReportTest, ControlBytesOfTheLogNeverReachTheOutput) {
+  TimeLogRecord r = Period(1, 60);
+  std::memcpy(r.monthName, "\x1B" "c\x07", 4);
+  EXPECT_TRUE(Report(WriteFile("esc.kvz", testing::LogBytes(2, {r}))));
+  ASSERT_EQ(lines().size(), 5u);
+  EXPECT_EQ(lines()[2], "2024   1.?c?   quendrix   von  8: 5 bis 12:30   =   0: 1: 0");
+}
+
 TEST_F(ReportTest, ShortHeaderFailsBeforeAnyLine) {
   for (std::size_t size : {0, 4, 7}) {
     SCOPED_TRACE(size);
@@ -100,7 +129,8 @@ TEST_F(ReportTest, ShortHeaderFailsBeforeAnyLine) {
     testing::RecordingSink sink;
     EXPECT_FALSE(ReportWorkingTimes(sink, path));
     EXPECT_TRUE(sink.lines.empty());
-    EXPECT_EQ(sink.warnings, Lines{"Fehler beim Lesen von " + path + " [0]"});
+    EXPECT_EQ(sink.warnings, Lines{"Fehler beim Lesen von " + path + " [0]\nDie Datei endet nach " +
+                                   std::to_string(size) + " von 8 Bytes des Kopfsatzes."});
   }
 }
 
@@ -115,14 +145,15 @@ TEST_F(ReportTest, FailureInTheThirdRecordLeavesFourLines) {
                          "2024   1.Mar   quendrix   von  8: 5 bis 12:30   =   0: 1: 0",
                          "2024   2.Mar   quendrix   von  8: 5 bis 12:30   =   0: 2: 0",
                      }));
-  EXPECT_EQ(warnings(), Lines{"Fehler beim Lesen von " + path + " [0]"});
+  EXPECT_EQ(warnings(), Lines{"Fehler beim Lesen von " + path + " [0]\nDie Datei endet nach 2 von 4 Einträgen."});
 }
 
 TEST_F(ReportTest, HugeCountStopsAtTheFirstMissingRecord) {
   std::string path = WriteFile("huge.kvz", testing::LogBytes(INT32_MAX, {Period(1, 60)}));
   EXPECT_FALSE(Report(path));
   EXPECT_EQ(lines().size(), 3u);
-  EXPECT_EQ(warnings(), Lines{"Fehler beim Lesen von " + path + " [0]"});
+  EXPECT_EQ(warnings(), Lines{"Fehler beim Lesen von " + path +
+                              " [0]\nDie Datei endet nach 1 von 2147483646 Einträgen."});
 }
 
 // Keeps only the count of lines and the last one: the report below is too

@@ -4,7 +4,6 @@
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
-#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "doc.h"
 #include "docmanager.h"
 #include "mainframe.h"
+#include "report_canvas.h"
 #include "report_cli.h"
 #include "view.h"
 
@@ -139,7 +139,7 @@ CKorvZeitDocManager& RunningApp::manager() const { return *app_->DocManager(); }
 
 CMainFrame* RunningApp::frame() const { return app_->MainFrame(); }
 
-wxTextCtrl& RunningApp::text() const {
+CReportCanvas& RunningApp::text() const {
   return *manager().Document()->View()->TextControl();
 }
 

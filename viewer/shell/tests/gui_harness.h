@@ -17,7 +17,7 @@ class CKorvZeitApp;
 class CKorvZeitDocManager;
 class CMainFrame;
 class wxEventLoopBase;
-class wxTextCtrl;
+class CReportCanvas;
 
 namespace korvzeit::test {
 
@@ -75,7 +75,7 @@ class RunningApp {
   CKorvZeitApp& app() const { return *app_; }
   CKorvZeitDocManager& manager() const;
   CMainFrame* frame() const;
-  wxTextCtrl& text() const;
+  CReportCanvas& text() const;
   wxString Title() const;
   const std::vector<wxString>& warnings() const { return warnings_; }
 

@@ -5,11 +5,11 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/dnd.h>
+#include <wx/fdrepdlg.h>
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
-#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
@@ -17,14 +17,21 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include <wx/dcclient.h>
+#include <wx/stattext.h>
+
+#include "aboutdlg.h"
 #include "app.h"
 #include "doc.h"
 #include "docmanager.h"
 #include "gui_harness.h"
 #include "mainframe.h"
 #include "printjob.h"
+#include "report_canvas.h"
+#include "resources.h"
 #include "view.h"
 
 // Last: Xlib's macros would clash with the headers above.
@@ -147,8 +154,53 @@ TEST_F(GuiTest, FileOnCommandLineShowsItsReportInGermanWindow) {
   EXPECT_EQ(run.frame()->GetStatusBar()->GetFieldsCount(), 4);
   wxToolBar* tools = run.frame()->GetToolBar();
   ASSERT_NE(tools, nullptr);
-  EXPECT_EQ(ToUtf8(tools->GetToolShortHelp(wxID_NEW)), "Neu");
+  EXPECT_EQ(ToUtf8(tools->GetToolShortHelp(wxID_OPEN)), "Öffnen");
   EXPECT_EQ(ToUtf8(tools->GetToolShortHelp(wxID_PRINT)), "Drucken");
+}
+
+// What the window's texts promise is there: every tool is a menu command,
+// the help texts say what the commands do, the file filter is German.
+TEST_F(GuiTest, TextsPromiseOnlyWhatIsThere) {
+  RunningApp run({});
+  wxMenuBar* bar = run.frame()->GetMenuBar();
+  wxToolBar* tools = run.frame()->GetToolBar();
+  for (size_t i = 0; i < tools->GetToolsCount(); ++i) {
+    const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(i));
+    if (tool->IsSeparator()) continue;
+    EXPECT_NE(bar->FindItem(tool->GetId()), nullptr) << ToUtf8(tool->GetShortHelp());
+  }
+  EXPECT_EQ(tools->FindById(wxID_NEW), nullptr);
+  EXPECT_EQ(ToUtf8(bar->FindItem(wxID_EXIT)->GetHelp()), "Beendet KorvZeit.");
+  EXPECT_EQ(ToUtf8(Text(text::kOpenFilter)).rfind("KorvZeit-Dateien (*.kvz)|*.kvz|", 0), 0u);
+  // The about box shows the copyright its help text promises.
+  EXPECT_NE(ToUtf8(bar->FindItem(wxID_ABOUT)->GetHelp()).find("Copyright"), std::string::npos);
+  CAboutDlg about(run.frame());
+  std::vector<std::string> labels;
+  for (wxWindow* child : about.GetChildren())
+    if (auto* label = dynamic_cast<wxStaticText*>(child)) labels.push_back(ToUtf8(label->GetLabel()));
+  EXPECT_EQ(labels, (std::vector<std::string>{"KorvZeit Version 2.0.0.0", KORV_COPYRIGHT}));
+}
+
+// The window opens wide enough for whole report lines, and comes back
+// where the user left it.
+TEST_F(GuiTest, WindowFitsTheReportAndComesBackWhereItWas) {
+  const auto log = Log("sample.kvz");
+  const wxRect moved(30, 40, 700, 500);
+  {
+    RunningApp run({log.string()});
+    wxWindow& view = run.text();
+    wxClientDC dc(&view);
+    dc.SetFont(run.text().GetFont());
+    const wxString longest = run.text().Lines().LineText(2);
+    EXPECT_GE(view.GetClientSize().x, dc.GetTextExtent(longest).x);
+    run.frame()->SetSize(moved);
+    run.Pump(200);
+  }
+  EXPECT_NE(ReadFile(SettingsFile()).find("[Window]\nX=30\nY=40\nWidth=700\nHeight=500\nMaximized=0\n"),
+            std::string::npos);
+  RunningApp run({});
+  run.Pump(200);
+  EXPECT_EQ(run.frame()->GetRect(), moved);
 }
 
 TEST_F(GuiTest, FileOnCommandLineThatFailsWarnsAndEndsTheProgram) {
@@ -162,20 +214,66 @@ TEST_F(GuiTest, FileOnCommandLineThatFailsWarnsAndEndsTheProgram) {
   for (wxWindow* window : wxTopLevelWindows) EXPECT_TRUE(window->IsBeingDeleted());
 }
 
-TEST_F(GuiTest, LaterFailureKeepsTitleAndShowsPartialReport) {
-  const auto good = Log("good.kvz");
-  const auto cut = dir / "cut.kvz";
-  WriteLog(cut, SamplePeriods(2), 4);  // claims three periods, holds two
-  RunningApp run({good.string()});
-  EXPECT_FALSE(run.manager().OpenReport(cut.string()));
-  ASSERT_EQ(run.warnings().size(), 1u);
-  EXPECT_TRUE(run.warnings()[0].StartsWith("Fehler beim Lesen von " + cut.string() + " ["));
-  EXPECT_EQ(ToUtf8(run.text().GetValue()),
-            "Arbeitszeiten an " + cut.string() + "\n\n"
-            "2024   5.Jan   quendrix   von  8: 5 bis 12:30   =   4:25: 0\n"
-            "2024  12.Feb   drelox     von 13: 0 bis 17:45   =   4:45:30\n");
-  EXPECT_EQ(ToUtf8(run.Title()), "good.kvz - KorvZeit");
-  EXPECT_EQ(run.manager().Settings().recent.Files().size(), 1u);
+// After any failed open the title, the print heading and the top of the
+// recent files name the report that stands in the view: the failed file's
+// when part of its report is shown, else the previous one, still in view.
+TEST_F(GuiTest, FailedOpenNamesTheReportThatIsShown) {
+  struct FailedOpen {
+    const char* name;
+    std::function<void(RunningApp&)> open;
+    const char* shown;
+  };
+  const auto openFile = [this](const char* file, const std::string& bytes) {
+    return [this, file, bytes](RunningApp& run) {
+      std::ofstream(dir / file, std::ios::binary) << bytes;
+      EXPECT_FALSE(run.manager().OpenReport((dir / file).string()));
+    };
+  };
+  const FailedOpen cases[] = {
+      {"not a log", openFile("notes.txt", "hello"), "good.kvz"},
+      {"empty file", openFile("empty.kvz", ""), "good.kvz"},
+      {"truncated log",
+       [this](RunningApp& run) {
+         WriteLog(dir / "cut.kvz", SamplePeriods(2), 4);  // claims three periods, holds two
+         EXPECT_FALSE(run.manager().OpenReport((dir / "cut.kvz").string()));
+       },
+       "cut.kvz"},
+      {"vanished recent file",
+       [this](RunningApp& run) {
+         std::filesystem::remove(dir / "older.kvz");
+         run.Command(wxID_FILE2);
+       },
+       "good.kvz"},
+      {"second of two dropped files",
+       [this](RunningApp& run) {
+         auto* target = dynamic_cast<wxFileDropTarget*>(run.text().GetDropTarget());
+         ASSERT_NE(target, nullptr);
+         wxArrayString files;
+         files.Add((dir / "dropped.kvz").string());
+         files.Add((dir / "missing.kvz").string());
+         target->OnDropFiles(40, 40, files);
+       },
+       "dropped.kvz"},
+  };
+  for (const FailedOpen& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto older = Log("older.kvz");
+    Log("dropped.kvz", 4);
+    const auto good = Log("good.kvz");
+    RunningApp run({older.string()});
+    ASSERT_TRUE(run.manager().OpenReport(good.string()));
+    c.open(run);
+    run.Pump();
+    EXPECT_EQ(run.warnings().size(), 1u);
+    const auto shown = dir / c.shown;
+    const std::string report = HeadlessReport(shown);
+    EXPECT_EQ(ToUtf8(run.text().GetValue()), report);
+    EXPECT_EQ(ToUtf8(run.Title()), std::string(c.shown) + " - KorvZeit");
+    const std::unique_ptr<wxPrintout> printout(run.manager().Document()->View()->OnCreatePrintout());
+    EXPECT_EQ(ToUtf8(printout->GetTitle()), c.shown);
+    ASSERT_FALSE(run.manager().Settings().recent.Files().empty());
+    EXPECT_EQ(ToUtf8(run.manager().Settings().recent.Files().front()), shown.string());
+  }
 }
 
 TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
@@ -198,7 +296,9 @@ TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
   run.Command(wxID_FILE2);
   EXPECT_EQ(run.warnings().size(), 1u);
   EXPECT_EQ(ToUtf8(run.Title()), "Unbenannt - KorvZeit");
-  EXPECT_EQ(ReadFile(SettingsFile()),
+  // The window's place, from the first run, follows the recent files.
+  const std::string settings = ReadFile(SettingsFile());
+  EXPECT_EQ(settings.substr(0, settings.find("[Window]\n")),
             "[Recent File List]\n"
             "File1=" + logs[4].string() + "\n"
             "File2=" + logs[2].string() + "\n"
@@ -239,38 +339,46 @@ TEST_F(GuiTest, NewEmptiesTheViewAndMakesItUntitled) {
 TEST_F(GuiTest, TextRefusesTypingButSelectAllAndCopyReachTheClipboard) {
   const auto log = Log("sample.kvz");
   RunningApp run({log.string()});
-  wxTextCtrl& text = run.text();
+  CReportCanvas& text = run.text();
   const wxString report = text.GetValue();
   EXPECT_FALSE(text.IsEditable());
   run.frame()->Raise();
   text.SetFocus();
   run.Pump(200);
-  // Real key presses through the X server, at the start of the text.
-  const auto type = [&] {
-    text.SetInsertionPoint(0);
-    run.Pump(50);
-    wxUIActionSimulator keys;
-    keys.Text("xyz");
-    keys.Char(WXK_DELETE);
-    keys.Char(WXK_RETURN);
-    keys.Char(WXK_BACK);
-    run.Pump(300);
-    return ToUtf8(text.GetValue());
+  // Real key presses through the X server: typing changes nothing, while
+  // the keys that move do reach the text.
+  text.Select({2, 0}, {2, 0});
+  wxUIActionSimulator keys;
+  keys.Text("xyz");
+  keys.Char(WXK_DELETE);
+  keys.Char(WXK_RETURN);
+  keys.Char(WXK_BACK);
+  run.Pump(300);
+  EXPECT_EQ(ToUtf8(text.GetValue()), ToUtf8(report));
+  keys.Char(WXK_RIGHT);
+  keys.Char(WXK_DOWN);
+  keys.Char(WXK_END, wxMOD_SHIFT);
+  run.Pump(300);
+  EXPECT_EQ(ToUtf8(text.GetStringSelection()), ToUtf8(text.Lines().LineText(3).Mid(1)));
+  keys.Char(WXK_END, wxMOD_CONTROL);
+  run.Pump(300);
+  EXPECT_EQ(text.Caret(), (TextPlace{text.Lines().Count(), 0}));
+  // A drag with the mouse from the start of the first period to the fifth
+  // character of the second.
+  wxClientDC dc(&text);
+  dc.SetFont(text.GetFont());
+  const int width = dc.GetTextExtent("0").x, height = dc.GetCharHeight();
+  const auto at = [&](int line, int column) {
+    return text.ClientToScreen(wxPoint(3 + column * width + 1, line * height + height / 2));
   };
-  EXPECT_EQ(type(), ToUtf8(report));
-  // The same keys do reach the control: made editable, before and after
-  // another read-only try, it takes them.
-  const std::string typed = ToUtf8("xyz" + report.Mid(1));
-  const auto typeEditable = [&] {
-    text.SetEditable(true);
-    const std::string changed = type();
-    text.ChangeValue(report);
-    text.SetEditable(false);
-    return changed;
-  };
-  EXPECT_EQ(typeEditable(), typed);
-  EXPECT_EQ(type(), ToUtf8(report));
-  EXPECT_EQ(typeEditable(), typed);
+  wxUIActionSimulator mouse;
+  mouse.MouseMove(at(2, 0));
+  mouse.MouseDown();
+  mouse.MouseMove(at(3, 5));
+  mouse.MouseUp();
+  run.Pump(300);
+  EXPECT_EQ(ToUtf8(text.GetStringSelection()), ToUtf8(text.Lines().LineText(2) + "\n" +
+                                                     text.Lines().LineText(3).Left(5)));
 
   run.Command(wxID_SELECTALL);
   run.Command(wxID_COPY);
@@ -279,6 +387,151 @@ TEST_F(GuiTest, TextRefusesTypingButSelectAllAndCopyReachTheClipboard) {
   EXPECT_TRUE(wxTheClipboard->GetData(data));
   wxTheClipboard->Close();
   EXPECT_EQ(ToUtf8(data.GetText()), HeadlessReport(log));
+}
+
+// Bearbeiten > Suchen (Ctrl+F) and Weitersuchen (F3) select each place in
+// turn, from the start again after the last; a text that is not there
+// leaves the selection and says so in the status bar.
+TEST_F(GuiTest, FindSelectsEachPlaceAndSaysWhenThereIsNone) {
+  RunningApp run({Log("sample.kvz", 6).string()});
+  wxMenuBar* bar = run.frame()->GetMenuBar();
+  ASSERT_NE(bar->FindItem(wxID_FIND), nullptr);
+  EXPECT_EQ(ToUtf8(bar->FindItem(wxID_FIND)->GetItemLabel()), "&Suchen...\tStrg+F");
+  EXPECT_EQ(ToUtf8(bar->FindItem(ID_EDIT_FIND_NEXT)->GetItemLabel()), "&Weitersuchen\tF3");
+  run.Command(wxID_FIND);
+  wxFindReplaceDialog* dialog = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* found = dynamic_cast<wxFindReplaceDialog*>(window)) dialog = found;
+  ASSERT_NE(dialog, nullptr);
+  // The dialog's "Suchen" button, as the dialog reports it to its window.
+  wxFindDialogEvent find(wxEVT_FIND, dialog->GetId());
+  find.SetEventObject(dialog);
+  find.SetFindString("DRELOX");
+  run.frame()->ProcessWindowEvent(find);
+  run.Pump();
+  CReportCanvas& text = run.text();
+  const auto selected = [&] {
+    const TextPlace start = text.SelectionStart();
+    return std::to_string(start.line) + ":" + std::to_string(start.column) + " " +
+           ToUtf8(text.GetStringSelection());
+  };
+  EXPECT_EQ(selected(), "3:15 drelox");
+  run.Command(ID_EDIT_FIND_NEXT);
+  EXPECT_EQ(selected(), "6:15 drelox");
+  run.Command(ID_EDIT_FIND_NEXT);
+  EXPECT_EQ(selected(), "3:15 drelox");
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), "Bereit");
+  EXPECT_FALSE(run.manager().Document()->View()->FindNext("Nachtschicht"));
+  EXPECT_EQ(selected(), "3:15 drelox");
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)),
+            "\"Nachtschicht\" wurde nicht gefunden.");
+  dialog->Close(true);
+  run.Pump();
+}
+
+// Waits until the view shows expected, for at most the two seconds a live
+// update may take.
+bool ShowsWithinTwoSeconds(RunningApp& run, const std::string& expected) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (std::chrono::steady_clock::now() < end) {
+    run.Pump(50);
+    if (ToUtf8(run.text().GetValue()) == expected) return true;
+  }
+  return false;
+}
+
+// The logging programs append to the open log: the view follows the file
+// as it is read then, with the report's message in the status bar instead
+// of a box, and stays usable.
+TEST_F(GuiTest, OpenLogFollowsItsFileOnDisk) {
+  const auto log = Log("live.kvz");
+  const std::string path = log.string();
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const char* status;  // the start of the status bar's text
+  } cases[] = {
+      {"records appended", [&] { WriteLog(log, SamplePeriods(5)); }, "Bereit"},
+      {"replaced by another log",
+       [&] {
+         WriteLog(dir / "other.kvz", SamplePeriods(2));
+         std::filesystem::rename(dir / "other.kvz", log);
+       },
+       "Bereit"},
+      {"cut short in a record", [&] { std::filesystem::resize_file(log, 56 * 2 + 20); },
+       "Fehler beim Lesen von "},
+      {"gone", [&] { std::filesystem::remove(log); }, "Fehler beim Öffnen von "},
+      {"back again", [&] { WriteLog(log, SamplePeriods(7)); }, "Bereit"},
+  };
+  RunningApp run({path});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    const std::string expected = std::filesystem::exists(log) ? HeadlessReport(log) : std::string();
+    EXPECT_TRUE(ShowsWithinTwoSeconds(run, expected)) << ToUtf8(run.text().GetValue());
+    EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)).rfind(c.status, 0), 0u)
+        << ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0));
+    EXPECT_EQ(ToUtf8(run.Title()), "live.kvz - KorvZeit");
+  }
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+// A long log is drawn as soon as a screenful of it is read, and then
+// shown whole.
+TEST_F(GuiTest, LongLogShowsItsFirstScreenWhileTheRestIsRead) {
+  const auto log = Log("long.kvz", 3000);
+  RunningApp run({});
+  CReportCanvas& text = run.text();
+  size_t linesAtFirstPaint = 0;
+  text.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    if (linesAtFirstPaint == 0) linesAtFirstPaint = text.Lines().Count();
+    event.Skip();
+  });
+  ASSERT_TRUE(run.manager().OpenReport(log.string()));
+  EXPECT_GT(linesAtFirstPaint, 0u);
+  EXPECT_LT(linesAtFirstPaint, 3000u);
+  run.Pump(100);
+  EXPECT_EQ(ToUtf8(text.GetValue()), HeadlessReport(log));
+  EXPECT_EQ(text.FirstVisibleLine(), 0u);
+}
+
+// A log on the command line that breaks off ends the program; the window
+// that was made for it is gone, and a change of the file afterwards finds
+// nothing to update.
+TEST_F(GuiTest, CutLogOnCommandLineEndsTheProgramAndIsNotFollowed) {
+  const auto cut = dir / "cut.kvz";
+  WriteLog(cut, SamplePeriods(2), 4);
+  RunningApp run({cut.string()});
+  EXPECT_EQ(run.warnings().size(), 1u);
+  EXPECT_EQ(run.frame(), nullptr);
+  EXPECT_EQ(run.app().OnRun(), 1);
+  run.Pump(100);
+  WriteLog(cut, SamplePeriods(3));
+  run.Pump(1200);
+  EXPECT_EQ(run.warnings().size(), 1u);
+}
+
+// A live update keeps the part of the report in view, or follows the end
+// when the view stood there.
+TEST_F(GuiTest, LiveUpdateKeepsTheScrollPositionOrFollowsTheEnd) {
+  const auto log = Log("long.kvz", 200);
+  RunningApp run({log.string()});
+  CReportCanvas& text = run.text();
+  text.ShowPlace({100, 0});
+  run.Pump(100);
+  const size_t first = text.FirstVisibleLine();
+  ASSERT_GT(first, 0u);
+  WriteLog(log, SamplePeriods(210));
+  ASSERT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  EXPECT_EQ(text.FirstVisibleLine(), first);
+
+  text.ShowPlace({text.Lines().Count(), 0});
+  run.Pump(100);
+  ASSERT_TRUE(text.AtEnd());
+  WriteLog(log, SamplePeriods(260));
+  ASSERT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  EXPECT_TRUE(text.AtEnd());
+  EXPECT_GT(text.FirstVisibleLine(), first + 50);
 }
 
 TEST_F(GuiTest, LockKeyIndicatorsFollowTheKeys) {
