@@ -19,7 +19,7 @@ std::string Warning(const char* format, const std::string& path, int code) {
 }
 
 // Appends the report of an open file; the error code when a read failed.
-std::optional<int32_t> AppendReport(ReportSink& view, BinFile& file) {
+std::optional<int32_t> AppendReport(ReportSink& view, BinFile& file, const RecordSelector& select) {
   try {
     int32_t recordCount = ReadTimeLogHeader(file);
     view.AppendLine("Arbeitszeiten an " + file.path);
@@ -28,6 +28,7 @@ std::optional<int32_t> AppendReport(ReportSink& view, BinFile& file) {
     TimeLogRecord record;
     for (int32_t i = 1; i < recordCount; ++i) {
       ReadTimeLogRecord(file, i, record);
+      if (select && !select(record, i)) continue;
       int64_t duration = WorkDuration(record);
       // Wraps around like a two's complement sum: some 590,000 records of
       // extreme times (a 33 MB log) pass the largest 64-bit total.
@@ -47,20 +48,32 @@ std::optional<int32_t> AppendReport(ReportSink& view, BinFile& file) {
 // The file is closed before a warning is shown, so that it is not held
 // locked while the user reads the message.
 bool ReportWorkingTimes(ReportSink& view, const std::string& path) {
+  return ReportWorkingTimes(view, path, RecordSelector());
+}
+
+bool ReportWorkingTimes(ReportSink& view, const std::string& path, const RecordSelector& select) {
   std::optional<int32_t> readError;
   {
     BinFile file(path);
     if (!file.IsOpen()) {
-      view.ShowWarning(Warning("Fehler beim Öffnen von %s [%d]", path, file.lastError));
+      view.ShowWarning(OpenFailureMessage(path, file.lastError));
       return false;
     }
-    readError = AppendReport(view, file);
+    readError = AppendReport(view, file, select);
   }
   if (readError) {
-    view.ShowWarning(Warning("Fehler beim Lesen von %s [%d]", path, *readError));
+    view.ShowWarning(ReadFailureMessage(path, *readError));
     return false;
   }
   return true;
+}
+
+std::string OpenFailureMessage(const std::string& path, int32_t code) {
+  return Warning("Fehler beim Öffnen von %s [%d]", path, code);
+}
+
+std::string ReadFailureMessage(const std::string& path, int32_t code) {
+  return Warning("Fehler beim Lesen von %s [%d]", path, code);
 }
 
 }  // namespace korvzeit

@@ -2,6 +2,8 @@
 // whatever shows it (the desktop view, or standard output in report mode).
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace korvzeit {
@@ -19,5 +21,17 @@ class ReportSink {
 // Reads the log at path and appends its report to view. False after an open
 // or read failure, which has then been shown through view.ShowWarning.
 bool ReportWorkingTimes(ReportSink& view, const std::string& path);
+
+struct TimeLogRecord;
+// Whether record number index (1 and up) goes into the report.
+using RecordSelector = std::function<bool(const TimeLogRecord& record, int32_t index)>;
+
+// The report of the records select takes; the total counts only those.
+bool ReportWorkingTimes(ReportSink& view, const std::string& path, const RecordSelector& select);
+
+// The warnings of a file that cannot be opened or read, with the error
+// number.
+std::string OpenFailureMessage(const std::string& path, int32_t code);
+std::string ReadFailureMessage(const std::string& path, int32_t code);
 
 }  // namespace korvzeit
