@@ -241,7 +241,12 @@ cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned 
 // Everything drawn on surface; false when cairo failed on the way.
 bool Paint(cairo_surface_t* surface, const PdfContent& content) {
   cairo_t* cr = cairo_create(surface);
-  LayoutPtr layout(pango_cairo_create_layout(cr));
+  // Pango measures in pixels of 96 to the inch unless told; the PDF's
+  // units are points, 72 to the inch, so that 10 points stay 10 points.
+  PangoContext* context = pango_cairo_create_context(cr);
+  pango_cairo_context_set_resolution(context, 72);
+  LayoutPtr layout(pango_layout_new(context));
+  g_object_unref(context);
   std::unique_ptr<PangoFontDescription, FreeFont> font(pango_font_description_from_string(kFont));
   pango_layout_set_font_description(layout.get(), font.get());
   const PageGeometry g = Measure(layout.get(), content.heading);
