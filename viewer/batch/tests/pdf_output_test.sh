@@ -7,16 +7,7 @@ kvzgen=$2
 sample=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-# Text with the page heading and foot taken out, blanks squeezed, no
-# empty lines: what the report's lines and the PDF's text have in common.
-squeeze() {
-  sed -e 's/\f//g' -e 's/[[:space:]][[:space:]]*/ /g' -e 's/^ //' -e 's/ $//' |
-    grep -v -e '^$' -e '^KorvZeit: ' -e '^Zeitraum: ' -e '^Seite [0-9]* von [0-9]*$' || true
-}
+. "$(dirname "$0")/pdf_text.sh"
 pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
 
 # The sample: one page with the report's every line.

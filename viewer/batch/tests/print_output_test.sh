@@ -9,14 +9,7 @@ kvzgen=$2
 sample=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-fail() {
-  echo "$1" >&2
-  exit 1
-}
-squeeze() {
-  sed -e 's/\f//g' -e 's/[[:space:]][[:space:]]*/ /g' -e 's/^ //' -e 's/ $//' |
-    grep -v -e '^$' -e '^KorvZeit: ' -e '^Zeitraum: ' -e '^Seite [0-9]* von [0-9]*$' || true
-}
+. "$(dirname "$0")/pdf_text.sh"
 mkdir "$dir/bin" "$dir/empty"
 cat >"$dir/bin/lp" <<SPOOLER
 #!/bin/sh
