@@ -174,7 +174,7 @@ void PdfPainter::ChartPage(const Summary& summary, std::size_t first, std::size_
   const double barWidth = right - left;
   const double top = y;
   const double bottom = g_.bodyBottom - 2 * lh;
-  const double rowHeight = std::min(2 * lh, (bottom - top) / kChartRowsPerPage);
+  const double rowHeight = std::min(3 * lh, (bottom - top) / static_cast<double>(last - first));
   const auto xOf = [&](int64_t seconds) {
     return left + barWidth * std::clamp(seconds / scaleSeconds, 0.0, 1.0);
   };
