@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "duration_text.h"
 #include "report_line.h"
 
 namespace korvzeit {
@@ -14,20 +15,6 @@ void AppendNumber(std::string& line, int64_t value) {
   auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
   line.append(digits, end);
 }
-
-void AppendTwoDigits(std::string& line, int32_t value) {
-  if (value >= 0 && value < 10) line += '0';
-  AppendNumber(line, value);
-}
-
-void AppendTime(std::string& line, int32_t hour, int32_t minute, int32_t second) {
-  AppendTwoDigits(line, hour);
-  line += ':';
-  AppendTwoDigits(line, minute);
-  line += ':';
-  AppendTwoDigits(line, second);
-}
-
 
 }  // namespace
 
@@ -57,9 +44,9 @@ void CsvPeriodWriter::Add(const LoggedPeriod& p) {
   line_ += ',';
   line_ += ProgramName(p.programCode);
   line_ += ',';
-  AppendTime(line_, p.startHour, p.startMinute, p.startSecond);
+  AppendTimeOfDay(line_, p.startHour, p.startMinute, p.startSecond);
   line_ += ',';
-  AppendTime(line_, p.endHour, p.endMinute, p.endSecond);
+  AppendTimeOfDay(line_, p.endHour, p.endMinute, p.endSecond);
   line_ += ',';
   AppendNumber(line_, p.seconds);
   line_ += kLineEnd;

@@ -1,5 +1,7 @@
 #include "duration_text.h"
 
+#include <charconv>
+
 namespace korvzeit {
 
 std::string FormatHoursMinutes(int64_t seconds) {
@@ -17,6 +19,25 @@ std::string FormatHoursMinutes(int64_t seconds) {
 std::string FormatBalance(int64_t seconds) {
   const std::string text = FormatHoursMinutes(seconds);
   return seconds >= 60 ? "+" + text : text;
+}
+
+namespace {
+
+void AppendTwoDigits(std::string& text, int32_t value) {
+  if (value >= 0 && value < 10) text += '0';
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(digits, end);
+}
+
+}  // namespace
+
+void AppendTimeOfDay(std::string& text, int32_t hour, int32_t minute, int32_t second) {
+  AppendTwoDigits(text, hour);
+  text += ':';
+  AppendTwoDigits(text, minute);
+  text += ':';
+  AppendTwoDigits(text, second);
 }
 
 }  // namespace korvzeit

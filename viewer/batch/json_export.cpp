@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "duration_text.h"
 #include "report_line.h"
 
 namespace korvzeit {
@@ -15,33 +16,35 @@ std::string Dump(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string TimeText(int32_t hour, int32_t minute, int32_t second) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour, minute, second);
-  return text;
-}
-
-
 }  // namespace
 
 JsonPeriodWriter::JsonPeriodWriter(TextOutput& out, const std::vector<std::string>& files)
-    : out_(out), files_(files) {
+    : out_(out) {
+  // The file names are the only free texts; each is encoded once.
+  for (const std::string& file : files) fileFields_.push_back("{\"file\":" + Dump(Json(file)));
   out_.Write("{\"files\":");
   out_.Write(Dump(Json(files)));
   out_.Write(",\"periods\":[");
 }
 
+// Dates, names, times and numbers need no escaping, so a period's object
+// is put together as text, in the order of its keys.
 void JsonPeriodWriter::Add(const LoggedPeriod& p) {
-  Json period;
-  period["file"] = files_[p.file];
-  period["date"] = p.date ? Json(FormatDate(*p.date)) : Json(nullptr);
-  period["program"] = ProgramName(p.programCode);
-  period["start"] = TimeText(p.startHour, p.startMinute, p.startSecond);
-  period["end"] = TimeText(p.endHour, p.endMinute, p.endSecond);
-  period["seconds"] = p.seconds;
-  if (!first_) out_.Write(",");
+  line_.clear();
+  if (!first_) line_ += ',';
   first_ = false;
-  out_.Write(Dump(period));
+  line_ += fileFields_[p.file];
+  line_ += p.date ? ",\"date\":\"" + FormatDate(*p.date) + '"' : std::string(",\"date\":null");
+  line_ += ",\"program\":\"";
+  line_ += ProgramName(p.programCode);
+  line_ += "\",\"start\":\"";
+  AppendTimeOfDay(line_, p.startHour, p.startMinute, p.startSecond);
+  line_ += "\",\"end\":\"";
+  AppendTimeOfDay(line_, p.endHour, p.endMinute, p.endSecond);
+  line_ += "\",\"seconds\":";
+  line_ += std::to_string(p.seconds);
+  line_ += '}';
+  out_.Write(line_);
   total_ += p.seconds;
 }
 

@@ -22,7 +22,8 @@ class JsonPeriodWriter {
 
  private:
   TextOutput& out_;
-  const std::vector<std::string>& files_;
+  std::vector<std::string> fileFields_;  // "{\"file\":NAME" per file
+  std::string line_;
   bool first_ = true;
   int64_t total_ = 0;
 };

@@ -4,6 +4,7 @@
 
 namespace korvzeit {
 
+// Asks once; later calls give the same answer.
 bool DisplayReachable();
 
 }  // namespace korvzeit

@@ -246,6 +246,26 @@ TEST_F(BatchRunTest, AFileThatFailsIsToldAfterTheOthersAreDone) {
   EXPECT_EQ(report.err, "Fehler beim Öffnen von " + missing + " [2]\n");
 }
 
+TEST_F(BatchRunTest, DateFiltersLeaveRecordsWithoutADateOutAndNameThem) {
+  const std::string a = Log("a.kvz", SpellingsLog());
+  const Outcome o = RunKorvZeit({"--report", "--from=2024-10-08", a});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out, "Arbeitszeiten an " + a + "\n\n"
+                   "2024   8.Oct   quendrix   von 10: 0 bis 10:30   =   0:30: 0\n"
+                   "2024   9.Dec   quendrix   von 10: 0 bis 10:15   =   0:15: 0\n"
+                   "\nSumme: 0 Stunden 45 Minuten\n");
+  EXPECT_EQ(o.err, UndatedWarnings(a));
+  // Without a date filter the report names nothing and keeps every record.
+  EXPECT_EQ(RunKorvZeit({"--report", "--program=quendrix", a}).err, "");
+}
+
+TEST_F(BatchRunTest, CsvQuotesFileNamesThatNeedIt) {
+  const std::string odd = Log("we\"ird,name.kvz", {Period(2024, "Jan", 2, 8, 0, 9, 0, 2, -1)});
+  const std::string quoted = "\"" + PathOf("we\"\"ird,name.kvz") + "\"";
+  EXPECT_EQ(RunKorvZeit({"--export=csv", odd}).out,
+            "file,date,program,start,end,seconds\r\n" + quoted + ",2024-01-02,drelox,08:00:00,09:00:00,3600\r\n");
+}
+
 TEST(CommandLineErrors, GoToStandardErrorWithStatusTwoAndTouchNothing) {
   const struct {
     std::vector<std::string> args;
