@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Times "KorvZeit --report" on generated time logs and shows its peak memory
-# for two sizes (flat memory means the report streams).
+# Times "KorvZeit --report", "--summary=week" and "--export=csv" on
+# generated time logs and shows their peak memory for two sizes (flat
+# memory means the mode streams).
 #
 #   bench/report.sh [RECORDS]          (default 1000000)
 #
 # BUILD names the release build folder (default build/release). The program
 # timed is $BUILD/bin/KorvZeit; where the desktop program is not built (no
-# wxWidgets), a stand-in with the same report mode is compiled from
-# bench/report_main.cpp against the korvzeit_timelog library.
+# wxWidgets), a stand-in with the same display-less modes is compiled from
+# bench/report_main.cpp against the korvzeit_batch library.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 records=${1:-1000000}
@@ -15,31 +16,42 @@ build=${BUILD:-build/release}
 
 # Configured as scripts/demo configures it, so both can share the folder.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORV_TESTS=OFF >/dev/null
-targets=(kvzgen korvzeit_timelog)
+targets=(kvzgen korvzeit_batch)
 if cmake --build "$build" --target help | grep -q '^KorvZeit:'; then targets+=(KorvZeit); fi
 cmake --build "$build" --target "${targets[@]}" -- -j2 >/dev/null
 program="$build/bin/KorvZeit"
 if [ ! -x "$program" ]; then
   program="$build/report_bench"
-  g++ -std=c++20 -O2 -Iviewer/timelog bench/report_main.cpp \
-    "$build/viewer/timelog/libkorvzeit_timelog.a" -o "$program"
+  # shellcheck disable=SC2046
+  g++ -std=c++20 -O2 -Iviewer/batch bench/report_main.cpp \
+    "$build/viewer/batch/libkorvzeit_batch.a" "$build/viewer/timelog/libkorvzeit_timelog.a" \
+    "$build/common/libkorv_common.a" $(pkg-config --libs pangocairo) -o "$program"
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-measure() {  # measure COUNT: generate a log of COUNT periods, report it three times
+run() {  # run COUNT MODE RUN: time one run of MODE on the log of COUNT periods
+  local count=$1 mode=$2 run=$3 log="$work/log$1.kvz"
+  /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$program" "$mode" "$log" >"$work/out"
+  read -r wall user sys rss <"$work/time"
+  awk -v n="$count" -v mode="$mode" -v w="$wall" -v u="$user" -v s="$sys" -v m="$rss" -v r="$run" 'BEGIN {
+    cpu = u + s
+    printf "%9d records  %-16s run %d  wall %6.2f s  cpu %5.2f s  %8.0f rec/s (wall)  %8.0f rec/s (cpu)  peak %6d KiB\n",
+      n, mode, r, w, cpu, (w > 0 ? n / w : 0), (cpu > 0 ? n / cpu : 0), m }'
+}
+
+measure() {  # measure COUNT: generate a log of COUNT periods, run each mode three times
   local count=$1 log="$work/log$1.kvz"
   "$build/bin/kvzgen" --generate "$count" "$log"
-  for run in 1 2 3; do
-    /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$program" --report "$log" >"$work/out"
-    read -r wall user sys rss <"$work/time"
-    awk -v n="$count" -v w="$wall" -v u="$user" -v s="$sys" -v m="$rss" -v r="$run" 'BEGIN {
-      cpu = u + s
-      printf "%9d records  run %d  wall %6.2f s  cpu %5.2f s  %8.0f rec/s (wall)  %8.0f rec/s (cpu)  peak %6d KiB\n",
-        n, r, w, cpu, (w > 0 ? n / w : 0), (cpu > 0 ? n / cpu : 0), m }'
+  for mode in --report --summary=week --export=csv; do
+    for round in 1 2 3; do run "$count" "$mode" "$round"; done
+    case $mode in
+      --report) test "$(wc -l <"$work/out")" -eq $((count + 4)) ;;
+      --export=csv) test "$(wc -l <"$work/out")" -eq $((count + 1)) ;;
+      --summary=week) grep -q '^Summe ' "$work/out" ;;
+    esac
   done
-  test "$(wc -l <"$work/out")" -eq $((count + 4))
 }
 
 echo "program: $program"

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "calendar_date.h"
+
 namespace kvzgen {
 namespace {
 
@@ -10,23 +12,9 @@ constexpr const char* kMonthNames[12] = {"Jan", "Feb", "M\xE4r", "Apr", "Mai", "
 constexpr const char* kWeekdayNames[7] = {"Son", "Mon", "Die", "Mit", "Don", "Fre", "Sam"};
 constexpr int32_t kSecondsPerDay = 24 * 3600;
 
-bool IsLeapYear(int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-int32_t DaysInMonth(int32_t year, int32_t month) {
-  static constexpr int32_t days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
-}
-
-// 0 for Sunday (Zeller's congruence on the Gregorian calendar).
+// 0 for Sunday.
 int32_t Weekday(int32_t year, int32_t month, int32_t day) {
-  if (month < 3) {
-    month += 12;
-    year -= 1;
-  }
-  int64_t k = year % 100;
-  int64_t j = year / 100;
-  int64_t h = (day + 13 * (month + 1) / 5 + k + k / 4 + j / 4 + 5 * j) % 7;  // 0 is Saturday
-  return static_cast<int32_t>((h + 6) % 7);
+  return korvzeit::IsoWeekday(korvzeit::DayNumber({year, month, day})) % 7;
 }
 
 int32_t SecondsOfDay(int32_t hour, int32_t minute, int32_t second) {
@@ -43,8 +31,7 @@ int32_t Duration(const WorkPeriod& p) {
 }  // namespace
 
 bool IsValidDate(int32_t year, int32_t month, int32_t day) {
-  return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysInMonth(year, month);
+  return korvzeit::IsValidDate(year, month, day);
 }
 
 korvzeit::TimeLogRecord ToRecord(const WorkPeriod& p) {

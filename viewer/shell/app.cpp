@@ -4,11 +4,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "aboutdlg.h"
+#include "command_line.h"
 #include "doc.h"
 #include "docmanager.h"
 #include "mainframe.h"
+#include "printjob.h"
 #include "resources.h"
 #include "settings.h"
 #include "view.h"
@@ -19,33 +22,12 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// KorvZeit [FILE] | --print FILE | --print-to PRINTER FILE. Other options
-// are ignored, as the desktop may pass its own.
-struct CommandLine {
-  wxString file;
-  bool print = false;
-  wxString printer;
-};
-
-CommandLine ParseCommandLine(const wxArrayString& args) {
-  CommandLine command;
-  bool options = true;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const wxString& arg = args[i];
-    if (options && arg == "--") {
-      options = false;
-    } else if (options && arg == "--print" && i + 1 < args.size()) {
-      command.print = true;
-      command.file = args[++i];
-    } else if (options && arg == "--print-to" && i + 2 < args.size()) {
-      command.print = true;
-      command.printer = args[++i];
-      command.file = args[++i];
-    } else if (!options || !arg.StartsWith("-")) {
-      command.file = arg;
-    }
-  }
-  return command;
+// The command line as main() let it through; the window takes its file
+// (or none), printing its whole command.
+korvzeit::CommandLine ParseArguments(const wxArrayString& args) {
+  std::vector<std::string> texts;
+  for (size_t i = 1; i < args.size(); ++i) texts.push_back(args[i].utf8_string());
+  return korvzeit::ParseCommandLine(texts).command;
 }
 
 }  // namespace
@@ -83,16 +65,9 @@ bool CKorvZeitApp::OnInit() {
   docManager_->UseSettingsFile(korvzeit::InitSettingsPath());
   if (!docManager_->CreateInitialDocument()) return false;
 
-  const CommandLine command = ParseCommandLine(argv.GetArguments());
-  if (!command.file.empty() && !docManager_->OpenReport(command.file)) {
-    // The window was only made for this file.
-    frame_->Destroy();
-    frame_ = nullptr;
-    exitStatus_ = 1;
-    return true;
-  }
-  if (command.print) {
-    const std::optional<wxString> failure = docManager_->PrintDirectly(command.printer);
+  const korvzeit::CommandLine command = ParseArguments(argv.GetArguments());
+  if (command.mode == korvzeit::RunMode::kPrint) {
+    const std::optional<wxString> failure = korvzeit::PrintReport(command);
     if (failure) {
       // Printing from the command line: the terminal or the script that
       // started it learns why, and so does the user at the desktop.
@@ -102,6 +77,13 @@ bool CKorvZeitApp::OnInit() {
     exitStatus_ = failure ? 1 : 0;
     frame_->Destroy();
     frame_ = nullptr;
+    return true;
+  }
+  if (!command.files.empty() && !docManager_->OpenReport(wxString::FromUTF8(command.files.front()))) {
+    // The window was only made for this file.
+    frame_->Destroy();
+    frame_ = nullptr;
+    exitStatus_ = 1;
     return true;
   }
   frame_->Show();

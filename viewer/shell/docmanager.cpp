@@ -105,13 +105,14 @@ void CKorvZeitDocManager::NewReport() {
 
 std::optional<wxString> CKorvZeitDocManager::PrintDirectly(const wxString& printer) {
   CKorvZeitDoc* doc = Document();
-  CKorvZeitView* view = doc ? doc->View() : nullptr;
-  if (!view) {
-    return korvzeit::Text(korvzeit::text::kPrintFailed) +
-           korvzeit::Text(korvzeit::text::kNoPrintFile);
+  korvzeit::CommandLine command;
+  command.mode = korvzeit::RunMode::kPrint;
+  command.printer = printer.utf8_string();
+  if (doc && !doc->GetFilename().empty()) command.files.push_back(doc->GetFilename().utf8_string());
+  if (command.files.empty()) {
+    return korvzeit::Text(korvzeit::text::kPrintFailed) + korvzeit::Text(korvzeit::text::kNoPrintFile);
   }
-  const std::unique_ptr<wxPrintout> printout(view->OnCreatePrintout());
-  return korvzeit::PrintWithoutDialog(*printout, GetPageSetupDialogData().GetPrintData(), printer);
+  return korvzeit::PrintReport(command);
 }
 
 void CKorvZeitDocManager::OnNew(wxCommandEvent&) { NewReport(); }

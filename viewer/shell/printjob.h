@@ -1,36 +1,30 @@
-// Printing without a dialog: the printout goes into a PostScript file,
-// which the system's print spooler (lp) takes over. Nothing here waits on
-// a print server that is not there, and nothing here shows a window.
+// Printing from the command line while a display is reachable: the same
+// pages as "KorvZeit --pdf" (A4, the report in a fixed-width face), handed
+// to the system's print spooler (lp) without any dialog. Nothing here
+// waits on a print server that is not there, and nothing here shows a
+// window; the caller shows what went wrong.
 #pragma once
 
-#include <wx/cmndata.h>
 #include <wx/string.h>
 
 #include <chrono>
 #include <optional>
 #include <string>
 
-class wxPrintout;
+#include "command_line.h"
+#include "spooler.h"
 
 namespace korvzeit {
 
-// How long lp may take to accept a job before it is given up.
-inline constexpr std::chrono::seconds kSpoolTimeout{60};
-
-// Writes every page of printout as PostScript into file, on the paper and
-// orientation of data. False when the file could not be written.
-bool WritePostScript(wxPrintout& printout, const wxPrintData& data, const wxString& file);
-
 // Hands file to the spooler: "lp -d PRINTER FILE", or "lp FILE" for the
-// default printer when printer is empty. lp is looked up on PATH and run
-// directly, without a shell, so the printer name is one argument whatever
-// it holds. Returns the user's German message when lp is missing, fails or
-// does not finish within timeout; nothing when the job was taken.
+// default printer when printer is empty. The user's German message when lp
+// is missing, fails or does not finish within timeout.
 std::optional<wxString> SpoolFile(const std::string& file, const std::string& printer,
                                   std::chrono::milliseconds timeout = kSpoolTimeout);
 
-// Both steps through a private temporary file, which is gone afterwards.
-std::optional<wxString> PrintWithoutDialog(wxPrintout& printout, const wxPrintData& data,
-                                           const wxString& printer);
+// Prints the report (or summary) of the command's files on
+// command.printer. Nothing when it was printed; otherwise every message on
+// the way, one line each (a file that could not be read stops the job).
+std::optional<wxString> PrintReport(const CommandLine& command);
 
 }  // namespace korvzeit

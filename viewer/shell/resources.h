@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "korv_version.h"
+#include "print_texts.h"
 
 class wxFont;
 class wxFrame;
@@ -48,15 +49,6 @@ inline constexpr char kScrollLock[] = "SCRL";
 inline constexpr char kNoDisplay[] =
     "Keine grafische Anzeige erreichbar. Ohne Anzeige gibt nur \"KorvZeit --report DATEI\" "
     "den Bericht aus.";
-// Printing without a dialog: the first text, then what went wrong.
-inline constexpr char kPrintFailed[] = "Der Bericht konnte nicht gedruckt werden: ";
-inline constexpr char kNoPrintFile[] = "Die Druckdatei ließ sich nicht schreiben.";
-inline constexpr char kSpoolerMissing[] =
-    "Das Druckprogramm lp wurde nicht gefunden. Bitte installieren Sie CUPS (Paket cups-client).";
-inline constexpr char kSpoolerNotStarted[] = "Das Druckprogramm lp ließ sich nicht starten: ";
-inline constexpr char kSpoolerRefused[] = "Das Druckprogramm lp hat den Auftrag abgelehnt.";
-inline constexpr char kSpoolerTimeout[] =
-    "Das Druckprogramm lp hat nicht rechtzeitig geantwortet; der Auftrag wurde abgebrochen.";
 }  // namespace text
 
 // The status-bar description of a command ("" when it has none).

@@ -43,24 +43,8 @@ std::string OpenFailureReason(int code) {
   }
 }
 
-struct ReadFailure {
-  int32_t code;
-  std::string reason;
-};
-
-// Where the file ended, when it ended early: in the header, or after how
-// many of the records its header counts.
-std::string EndOfFileReason(BinFile& file, std::optional<int32_t> recordCount, int32_t index) {
-  if (!recordCount) {
-    return Format("Die Datei endet nach %d von %d Bytes des Kopfsatzes.",
-                  static_cast<int>(std::min(file.SeekToEnd(), kHeaderBytes)), static_cast<int>(kHeaderBytes));
-  }
-  return Format("Die Datei endet nach %d von %d Einträgen.", static_cast<int>(index - 1),
-                static_cast<int>(*recordCount - 1));
-}
-
 // Appends the report of an open file; what went wrong when a read failed.
-std::optional<ReadFailure> AppendReport(ReportSink& view, BinFile& file) {
+std::optional<ReadFailure> AppendReport(ReportSink& view, BinFile& file, const RecordSelector& select) {
   std::optional<int32_t> recordCount;
   int32_t i = 1;
   try {
@@ -71,6 +55,7 @@ std::optional<ReadFailure> AppendReport(ReportSink& view, BinFile& file) {
     TimeLogRecord record;
     for (; i < *recordCount; ++i) {
       ReadTimeLogRecord(file, i, record);
+      if (select && !select(record, i)) continue;
       int64_t duration = WorkDuration(record);
       // Wraps around like a two's complement sum: some 590,000 records of
       // extreme times (a 33 MB log) pass the largest 64-bit total.
@@ -81,9 +66,7 @@ std::optional<ReadFailure> AppendReport(ReportSink& view, BinFile& file) {
     view.AppendLine(FormatTotalLine(total));
     return std::nullopt;
   } catch (const BinFileBase::Error& error) {
-    std::string reason;
-    if (error.code == kEndOfFile) reason = EndOfFileReason(file, recordCount, i);
-    return ReadFailure{error.code, reason};
+    return DescribeReadFailure(file, error.code, recordCount, i);
   }
 }
 
@@ -92,21 +75,46 @@ std::optional<ReadFailure> AppendReport(ReportSink& view, BinFile& file) {
 // The file is closed before a warning is shown, so that it is not held
 // locked while the user reads the message.
 bool ReportWorkingTimes(ReportSink& view, const std::string& path) {
+  return ReportWorkingTimes(view, path, RecordSelector());
+}
+
+bool ReportWorkingTimes(ReportSink& view, const std::string& path, const RecordSelector& select) {
   std::optional<ReadFailure> readFailure;
   {
     BinFile file(path);
     if (!file.IsOpen()) {
-      view.ShowWarning(Warning("Fehler beim Öffnen von %s [%d]", path, file.lastError,
-                               OpenFailureReason(file.lastError)));
+      view.ShowWarning(OpenFailureMessage(path, file.lastError));
       return false;
     }
-    readFailure = AppendReport(view, file);
+    readFailure = AppendReport(view, file, select);
   }
   if (readFailure) {
-    view.ShowWarning(Warning("Fehler beim Lesen von %s [%d]", path, readFailure->code, readFailure->reason));
+    view.ShowWarning(ReadFailureMessage(path, *readFailure));
     return false;
   }
   return true;
+}
+
+// Where the file ended, when it ended early: in the header, or after how
+// many of the records its header counts.
+ReadFailure DescribeReadFailure(BinFile& file, int32_t code, std::optional<int32_t> recordCount,
+                                int32_t index) {
+  if (code != kEndOfFile) return ReadFailure{code, std::string()};
+  if (!recordCount) {
+    return ReadFailure{code, Format("Die Datei endet nach %d von %d Bytes des Kopfsatzes.",
+                                    static_cast<int>(std::min(file.SeekToEnd(), kHeaderBytes)),
+                                    static_cast<int>(kHeaderBytes))};
+  }
+  return ReadFailure{code, Format("Die Datei endet nach %d von %d Einträgen.", static_cast<int>(index - 1),
+                                  static_cast<int>(*recordCount - 1))};
+}
+
+std::string OpenFailureMessage(const std::string& path, int32_t code) {
+  return Warning("Fehler beim Öffnen von %s [%d]", path, code, OpenFailureReason(code));
+}
+
+std::string ReadFailureMessage(const std::string& path, const ReadFailure& failure) {
+  return Warning("Fehler beim Lesen von %s [%d]", path, failure.code, failure.reason);
 }
 
 }  // namespace korvzeit

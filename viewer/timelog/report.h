@@ -2,6 +2,9 @@
 // whatever shows it (the desktop view, or standard output in report mode).
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace korvzeit {
@@ -19,5 +22,31 @@ class ReportSink {
 // Reads the log at path and appends its report to view. False after an open
 // or read failure, which has then been shown through view.ShowWarning.
 bool ReportWorkingTimes(ReportSink& view, const std::string& path);
+
+struct TimeLogRecord;
+// Whether record number index (1 and up) goes into the report.
+using RecordSelector = std::function<bool(const TimeLogRecord& record, int32_t index)>;
+
+// The report of the records select takes; the total counts only those.
+bool ReportWorkingTimes(ReportSink& view, const std::string& path, const RecordSelector& select);
+
+class BinFile;
+
+// A read that failed: the error number, and the reason in words where the
+// number alone says little (a file that ends early).
+struct ReadFailure {
+  int32_t code = 0;
+  std::string reason;
+};
+
+// The failure of a read of file at record index (1 and up), the header
+// counting recordCount records when it was read.
+ReadFailure DescribeReadFailure(BinFile& file, int32_t code, std::optional<int32_t> recordCount,
+                                int32_t index);
+
+// The warnings of a file that cannot be opened or read: the message line
+// with the error number, and the reason on a line of its own where known.
+std::string OpenFailureMessage(const std::string& path, int32_t code);
+std::string ReadFailureMessage(const std::string& path, const ReadFailure& failure);
 
 }  // namespace korvzeit

@@ -68,11 +68,22 @@ class FakeSpooler {
 };
 
 // A spooler that takes every job: it writes its arguments, each ended by a
-// NUL byte, to "args" and a copy of the file it was given to "job.ps".
+// NUL byte, to "args" and a copy of the file it was given to "job.pdf".
 std::string RecordingSpooler(const std::filesystem::path& folder) {
   return "printf '%s\\0' \"$@\" >'" + (folder / "args").string() + "'\n"
          "for last in \"$@\"; do :; done\n"
-         "cp \"$last\" '" + (folder / "job.ps").string() + "'\n";
+         "cp \"$last\" '" + (folder / "job.pdf").string() + "'\n";
+}
+
+// What a shell command writes on standard output.
+std::string CommandOutput(const std::string& command) {
+  std::string text;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+    pclose(pipe);
+  }
+  return text;
 }
 
 std::vector<std::string> SplitAtNul(const std::string& text) {
@@ -603,17 +614,19 @@ TEST_F(GuiTest, PrintToNamedPrinterHandsEveryPageToLpAndEnds) {
   ASSERT_EQ(args.size(), 3u);
   EXPECT_EQ(args[0], "-d");
   EXPECT_EQ(args[1], printer);
-  EXPECT_EQ(std::filesystem::path(args[2]).filename(), "long.kvz.ps");
+  EXPECT_EQ(std::filesystem::path(args[2]).filename(), "long.kvz.pdf");
   EXPECT_FALSE(std::filesystem::exists(args[2]));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(args[2]).parent_path()));
   EXPECT_FALSE(std::filesystem::exists("pwned"));
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
 
-  const std::string job = ReadFile(dir / "job.ps");
-  EXPECT_NE(job.find("%%Page: 3"), std::string::npos);
-  EXPECT_EQ(job.find("%%Page: 4"), std::string::npos);
-  EXPECT_NE(job.find("(Arbeitszeiten an " + log.string() + ")"), std::string::npos);
-  EXPECT_NE(job.find("(Summe: 534 Stunden 34 Minuten)"), std::string::npos);
+  // The pages of "KorvZeit --pdf": every line on one of them.
+  const std::string job = (dir / "job.pdf").string();
+  EXPECT_EQ(CommandOutput("pdfinfo '" + job + "' | sed -n 's/^Pages: *//p'"), "3\n");
+  const std::string text = CommandOutput("pdftotext -layout '" + job + "' -");
+  EXPECT_NE(text.find("Arbeitszeiten an " + log.string()), std::string::npos);
+  EXPECT_NE(text.find("Summe: 534 Stunden 34 Minuten"), std::string::npos);
+  EXPECT_NE(text.find("Seite 3 von 3"), std::string::npos);
 }
 
 TEST_F(GuiTest, PrintWithoutLpWarnsAndEndsWithFailure) {
@@ -639,8 +652,8 @@ TEST_F(GuiTest, PrintWithoutLpWarnsAndEndsWithFailure) {
 
 TEST(Spooler, RefusalAndSilenceBecomeMessages) {
   const TempDir dir;
-  const auto file = dir / "job.ps";
-  std::ofstream(file) << "%!PS\n";
+  const auto file = dir / "job.pdf";
+  std::ofstream(file) << "%PDF-1.5\n";
   {
     const FakeSpooler lp(dir / "refusing", "echo 'lp: Error - No default destination.' >&2\nexit 1\n");
     EXPECT_EQ(ToUtf8(SpoolFile(file.string(), "").value_or("taken")),

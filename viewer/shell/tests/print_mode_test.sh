@@ -1,7 +1,7 @@
 #!/bin/sh
 # "KorvZeit --print FILE" as the desktop or a terminal starts it: the report
-# goes to the default printer through lp without any dialog, and the
-# program ends. A stand-in lp first on PATH keeps the job.
+# goes to the default printer as a PDF through lp without any dialog, and
+# the program ends. A stand-in lp first on PATH keeps the job.
 set -eu
 program=$1
 log=$2
@@ -11,7 +11,7 @@ mkdir "$dir/bin"
 cat >"$dir/bin/lp" <<SPOOLER
 #!/bin/sh
 printf '%s\n' "\$#" "\$@" >"$dir/args"
-cp "\$1" "$dir/job.ps"
+cp "\$1" "$dir/job.pdf"
 SPOOLER
 chmod +x "$dir/bin/lp"
 
@@ -25,9 +25,10 @@ fail() {
 [ "$(head -n 1 "$dir/args")" = 1 ] || fail "lp got more than the file: $(cat "$dir/args")"
 job=$(sed -n 2p "$dir/args")
 case $job in
-  */worktime.kvz.ps) ;;
+  */worktime.kvz.pdf) ;;
   *) fail "lp got $job" ;;
 esac
 [ ! -e "$job" ] || fail "the temporary file $job is still there"
-grep -q '^%%Page: 1' "$dir/job.ps" || fail "no page"
-grep -qF "(Arbeitszeiten an $log)" "$dir/job.ps" || fail "no report in the job"
+[ "$(pdfinfo "$dir/job.pdf" | sed -n 's/^Pages: *//p')" = 1 ] || fail "not one page"
+pdftotext -layout "$dir/job.pdf" - | grep -qF "Arbeitszeiten an $log" || fail "no report in the job"
+pdftotext -layout "$dir/job.pdf" - | grep -q "Summe: 41 Stunden 45 Minuten" || fail "no total in the job"

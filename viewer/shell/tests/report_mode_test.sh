@@ -1,6 +1,6 @@
 #!/bin/sh
 # "KorvZeit --report FILE" with no display: the report on standard output.
-# Everything else with no display: a message and a failure.
+# The window with no display: a message and a failure.
 set -eu
 program=$1
 dir=$(mktemp -d)
@@ -24,12 +24,12 @@ if [ "$actual" != "$expected" ]; then
   exit 1
 fi
 
-# The window and printing need a display; without one the program says so
-# and ends at once.
+# The window needs a display; without one the program says so and ends at
+# once. (Printing needs none: print_output_test.sh.)
 status=0
-errors=$(timeout 60 "$program" --print "$dir/one.kvz" 2>&1 >/dev/null) || status=$?
-if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
-  echo "--print without a display: exit status $status" >&2
+errors=$(timeout 60 "$program" "$dir/one.kvz" 2>&1 >/dev/null) || status=$?
+if [ "$status" -ne 1 ]; then
+  echo "the window without a display: exit status $status" >&2
   exit 1
 fi
 case $errors in

@@ -1,0 +1,75 @@
+#include "csv_export.h"
+
+#include <charconv>
+
+#include "duration_text.h"
+#include "report_line.h"
+
+namespace korvzeit {
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+
+void AppendNumber(std::string& line, int64_t value) {
+  char digits[24];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  line.append(digits, end);
+}
+
+}  // namespace
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+CsvPeriodWriter::CsvPeriodWriter(TextOutput& out, const std::vector<std::string>& files)
+    : out_(out) {
+  for (const std::string& file : files) quotedFiles_.push_back(CsvField(file));
+  out_.Write("file,date,program,start,end,seconds");
+  out_.Write(kLineEnd);
+}
+
+void CsvPeriodWriter::Add(const LoggedPeriod& p) {
+  line_.clear();
+  line_ += quotedFiles_[p.file];
+  line_ += ',';
+  if (p.date) line_ += FormatDate(*p.date);
+  line_ += ',';
+  line_ += ProgramName(p.programCode);
+  line_ += ',';
+  AppendTimeOfDay(line_, p.startHour, p.startMinute, p.startSecond);
+  line_ += ',';
+  AppendTimeOfDay(line_, p.endHour, p.endMinute, p.endSecond);
+  line_ += ',';
+  AppendNumber(line_, p.seconds);
+  line_ += kLineEnd;
+  out_.Write(line_);
+}
+
+void WriteSummaryCsv(TextOutput& out, const Summary& summary) {
+  std::string line = SummaryByName(summary.by);
+  line += summary.hasTarget ? ",seconds,target_seconds,balance_seconds" : ",seconds";
+  line += kLineEnd;
+  for (const SummaryRow& row : summary.rows) {
+    line += CsvField(row.key);
+    line += ',';
+    AppendNumber(line, row.seconds);
+    if (summary.hasTarget) {
+      line += ',';
+      AppendNumber(line, row.targetSeconds);
+      line += ',';
+      AppendNumber(line, row.Balance());
+    }
+    line += kLineEnd;
+  }
+  out.Write(line);
+}
+
+}  // namespace korvzeit

@@ -1,0 +1,26 @@
+// The report or a summary as a PDF: A4 portrait, the lines in a fixed-width
+// face as the window shows them, a heading on every page, "Seite n von m"
+// at the foot, and for a summary a bar chart of its rows. Lines wider than
+// the page go on in the next line; nothing is ever cut off.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "summary.h"
+
+namespace korvzeit {
+
+struct PdfContent {
+  std::string title;                 // the document's title in its properties
+  std::vector<std::string> heading;  // on top of every page (UTF-8)
+  std::vector<std::string> lines;    // the report or summary text (UTF-8)
+  std::optional<Summary> chart;      // a summary's rows, drawn after the text
+};
+
+// Writes content into the file at target, which is replaced only when it
+// is complete. False with the user's message in error otherwise.
+bool WritePdf(const std::string& target, const PdfContent& content, std::string& error);
+
+}  // namespace korvzeit

@@ -1,0 +1,81 @@
+#include "report_mode.h"
+
+#include "report.h"
+#include "text_output.h"
+
+namespace korvzeit {
+namespace {
+
+// Takes the records the filter takes. Only when it chooses by date does a
+// record without a date matter, and then it is named.
+RecordSelector SelectorOf(const PeriodFilter& filter, const std::string& path, const PeriodMessage& warn,
+                          CollectedReport* dates) {
+  if (!filter.ByDate() && !filter.program && !dates) return RecordSelector();
+  return [&filter, path, warn, dates](const TimeLogRecord& record, int32_t index) {
+    const std::optional<CalendarDate> date = DateOfRecord(record);
+    if (!date && filter.ByDate()) warn(UndatedRecordWarning(path, index, record));
+    if (!filter.Selects(date, record.programCode)) return false;
+    if (dates && date) {
+      if (!dates->first || *date < *dates->first) dates->first = date;
+      if (!dates->last || *dates->last < *date) dates->last = date;
+    }
+    return true;
+  };
+}
+
+class OutputSink : public ReportSink {
+ public:
+  OutputSink(TextOutput& out, std::FILE* err) : out_(out), err_(err) {}
+  void AppendLine(const std::string& text) override { out_.Line(text); }
+  // The lines so far go out first, so a terminal shows them before the
+  // failure that ended them.
+  void ShowWarning(const std::string& text) override {
+    out_.WritePending();
+    std::fflush(nullptr);
+    std::fprintf(err_, "%s\n", text.c_str());
+  }
+
+ private:
+  TextOutput& out_;
+  std::FILE* err_;
+};
+
+class CollectingSink : public ReportSink {
+ public:
+  CollectingSink(std::vector<std::string>& lines, const PeriodMessage& tell) : lines_(lines), tell_(tell) {}
+  void AppendLine(const std::string& text) override { lines_.push_back(text); }
+  void ShowWarning(const std::string& text) override { tell_(text); }
+
+ private:
+  std::vector<std::string>& lines_;
+  const PeriodMessage& tell_;
+};
+
+}  // namespace
+
+int RunReportMode(const CommandLine& command, std::FILE* out, std::FILE* err) {
+  TextOutput output(out);
+  OutputSink sink(output, err);
+  const PeriodMessage warn = [&sink](const std::string& text) { sink.ShowWarning(text); };
+  bool complete = true;
+  for (const std::string& path : command.files) {
+    // Reports of several files stand apart by an empty line.
+    if (&path != &command.files.front()) output.Line("");
+    complete = ReportWorkingTimes(sink, path, SelectorOf(command.filter, path, warn, nullptr)) && complete;
+  }
+  const bool written = output.Finish(err);
+  return complete && written ? 0 : 1;
+}
+
+CollectedReport CollectReport(const CommandLine& command, const PeriodMessage& tell) {
+  CollectedReport report;
+  CollectingSink sink(report.lines, tell);
+  for (const std::string& path : command.files) {
+    if (!report.lines.empty()) report.lines.push_back("");
+    const bool complete = ReportWorkingTimes(sink, path, SelectorOf(command.filter, path, tell, &report));
+    report.complete = complete && report.complete;
+  }
+  return report;
+}
+
+}  // namespace korvzeit

@@ -1,0 +1,329 @@
+#include "batch_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "korv_version.h"
+#include "report_cli.h"
+#include "report_line.h"
+#include "test_support.h"
+
+namespace korvzeit {
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string Contents(std::FILE* f) {
+  std::string text;
+  std::rewind(f);
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
+bool Reachable() { return true; }
+bool Unreachable() { return false; }
+
+Outcome RunKorvZeit(const std::vector<std::string>& args, bool (*display)() = Unreachable) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  const int status = RunWithoutWindow(args, out, err, display);
+  return {status, Contents(out), Contents(err)};
+}
+
+TimeLogRecord Period(int32_t year, const char* month, int32_t day, int32_t startHour, int32_t startMinute,
+                     int32_t endHour, int32_t endMinute, int32_t program, int32_t duration) {
+  TimeLogRecord r = testing::SampleRecord();
+  r.year = year;
+  std::memset(r.monthName, 0, sizeof r.monthName);
+  std::strncpy(r.monthName, month, 3);
+  r.day = day;
+  testing::SetTimes(r, startHour, startMinute, 0, endHour, endMinute, 0);
+  r.programCode = program;
+  r.durationSeconds = duration;
+  return r;
+}
+
+// Every spelling of a month name, an unknown month, a day the month lacks.
+std::vector<TimeLogRecord> SpellingsLog() {
+  return {
+      Period(2024, "Jan", 2, 8, 0, 12, 0, 1, 14400),    Period(2024, "M\xE4r", 4, 8, 5, 12, 30, 2, 15915),
+      Period(2024, "Mrz", 5, 9, 0, 10, 0, 3, -1),       Period(2024, "mar", 6, 9, 0, 9, 30, 7, 1800),
+      Period(2024, "MAY", 7, 10, 0, 11, 0, 1, 3600),    Period(2024, "Oct", 8, 10, 0, 10, 30, 1, 1800),
+      Period(2024, "Dec", 9, 10, 0, 10, 15, 1, 900),    Period(2024, "Xyz", 5, 10, 0, 11, 0, 1, 3600),
+      Period(2024, "Feb", 30, 7, 0, 7, 30, 1, 1800),
+  };
+}
+
+class BatchRunTest : public testing::ScratchDir {
+ protected:
+  std::string Log(const std::string& name, const std::vector<TimeLogRecord>& records) {
+    return WriteFile(name, testing::LogBytes(static_cast<int32_t>(records.size() + 1), records));
+  }
+  std::string UndatedWarnings(const std::string& path) {
+    return "Warnung: " + path + ", Satz 8: kein gültiges Datum (5. \"Xyz\" 2024)\n"
+           "Warnung: " + path + ", Satz 9: kein gültiges Datum (30. \"Feb\" 2024)\n";
+  }
+};
+
+TEST_F(BatchRunTest, CsvOfPeriodsReadsEveryMonthSpellingAndLeavesUnknownDatesEmpty) {
+  std::vector<TimeLogRecord> records = SpellingsLog();
+  // A night shift whose duration the report works out from the times.
+  records.push_back(Period(2024, "Okt", 31, 22, 0, 1, 15, 1, -1));
+  const std::string a = Log("a.kvz", records);
+  const Outcome o = RunKorvZeit({"--export=csv", a});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out, "file,date,program,start,end,seconds\r\n" +
+                       a + ",2024-01-02,quendrix,08:00:00,12:00:00,14400\r\n" +
+                       a + ",2024-03-04,drelox,08:05:00,12:30:00,15915\r\n" +
+                       a + ",2024-03-05,morvak,09:00:00,10:00:00,3600\r\n" +
+                       a + ",2024-03-06,unbekannt,09:00:00,09:30:00,1800\r\n" +
+                       a + ",2024-05-07,quendrix,10:00:00,11:00:00,3600\r\n" +
+                       a + ",2024-10-08,quendrix,10:00:00,10:30:00,1800\r\n" +
+                       a + ",2024-12-09,quendrix,10:00:00,10:15:00,900\r\n" +
+                       a + ",,quendrix,10:00:00,11:00:00,3600\r\n" +
+                       a + ",,quendrix,07:00:00,07:30:00,1800\r\n" +
+                       a + ",2024-10-31,quendrix,22:00:00,01:15:00," +
+                       std::to_string(WorkDuration(records.back())) + "\r\n");
+  EXPECT_EQ(o.err, UndatedWarnings(a));
+}
+
+TEST_F(BatchRunTest, JsonOfPeriodsHasNullForUnknownDatesAndTheTotal) {
+  const std::string a = Log("a.kvz", SpellingsLog());
+  const Outcome o = RunKorvZeit({"--export=json", a});
+  EXPECT_EQ(o.status, 0);
+  using nlohmann::json;
+  json periods = json::array();
+  const char* dates[] = {"2024-01-02", "2024-03-04", "2024-03-05", "2024-03-06", "2024-05-07",
+                         "2024-10-08", "2024-12-09", nullptr,      nullptr};
+  const char* programs[] = {"quendrix", "drelox", "morvak", "unbekannt", "quendrix",
+                            "quendrix", "quendrix", "quendrix", "quendrix"};
+  const char* starts[] = {"08:00:00", "08:05:00", "09:00:00", "09:00:00", "10:00:00",
+                          "10:00:00", "10:00:00", "10:00:00", "07:00:00"};
+  const char* ends[] = {"12:00:00", "12:30:00", "10:00:00", "09:30:00", "11:00:00",
+                        "10:30:00", "10:15:00", "11:00:00", "07:30:00"};
+  const int seconds[] = {14400, 15915, 3600, 1800, 3600, 1800, 900, 3600, 1800};
+  for (int i = 0; i < 9; ++i) {
+    periods.push_back({{"file", a},
+                       {"date", dates[i] ? json(dates[i]) : json(nullptr)},
+                       {"program", programs[i]},
+                       {"start", starts[i]},
+                       {"end", ends[i]},
+                       {"seconds", seconds[i]}});
+  }
+  const json expected = {{"files", {a}}, {"periods", periods}, {"total_seconds", 47415}};
+  EXPECT_EQ(json::parse(o.out), expected);
+  EXPECT_EQ(o.out.back(), '\n');
+  EXPECT_EQ(o.err, UndatedWarnings(a));
+}
+
+TEST_F(BatchRunTest, TextSummaryPerMonthShowsRowsAndTheTotal) {
+  const std::string a = Log("a.kvz", SpellingsLog());
+  const Outcome o = RunKorvZeit({"--summary=month", a});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out, "Arbeitszeiten je Monat aus " + a + "\n"
+                   "Zeitraum: 2024-01-02 bis 2024-12-09\n"
+                   "\n"
+                   "Monat      Arbeitszeit\n"
+                   "\n"
+                   "2024-01           4:00\n"
+                   "2024-03           5:55\n"
+                   "2024-05           1:00\n"
+                   "2024-10           0:30\n"
+                   "2024-12           0:15\n"
+                   "unbekannt         1:30\n"
+                   "\n"
+                   "Summe            13:10\n");
+}
+
+TEST_F(BatchRunTest, TextSummaryWithTargetShowsBalancesPerRowAndInTheTotal) {
+  const std::string a = Log("a.kvz", {Period(2024, "M\xE4r", 8, 8, 0, 17, 30, 1, -1),    // Friday
+                                      Period(2024, "M\xE4r", 9, 10, 0, 11, 0, 2, -1),    // Saturday
+                                      Period(2024, "M\xE4r", 11, 8, 0, 15, 45, 3, -1)});  // Monday
+  const Outcome o = RunKorvZeit({"--summary=day", "--target=8:00", "--program=quendrix", "--to=2024-03-11", a});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out, "Arbeitszeiten je Tag aus " + a + "\n"
+                   "Zeitraum: 2024-03-08 bis 2024-03-11\n"
+                   "Programm: quendrix\n"
+                   "Soll je Montag bis Freitag: 8:00\n"
+                   "\n"
+                   "Tag         Arbeitszeit         Soll        Saldo\n"
+                   "\n"
+                   "2024-03-08         9:30         8:00        +1:30\n"
+                   "2024-03-11         0:00         8:00        -8:00\n"
+                   "\n"
+                   "Summe              9:30        16:00        -6:30\n");
+}
+
+TEST_F(BatchRunTest, TwoFilesAreOneSetAndFiltersTakeTheEdgeDays) {
+  const std::string c = Log("c.kvz", {Period(2024, "M\xE4r", 3, 8, 0, 9, 0, 1, -1),
+                                      Period(2024, "M\xE4r", 4, 8, 0, 16, 0, 1, -1),
+                                      Period(2024, "M\xE4r", 10, 10, 0, 11, 0, 2, -1)});
+  const std::string d = Log("d.kvz", {Period(2024, "Mrz", 10, 12, 0, 12, 30, 3, -1),
+                                      Period(2024, "Mrz", 11, 8, 0, 9, 0, 1, -1)});
+  const std::vector<std::string> range = {"--from=2024-03-04", "--to", "2024-03-10"};
+  std::vector<std::string> args = {"--export=csv", "--summary=day", "--target=8:00"};
+  args.insert(args.end(), range.begin(), range.end());
+  args.insert(args.end(), {c, d});
+  const Outcome days = RunKorvZeit(args);
+  EXPECT_EQ(days.status, 0);
+  EXPECT_EQ(days.out, "day,seconds,target_seconds,balance_seconds\r\n"
+                      "2024-03-04,28800,28800,0\r\n"
+                      "2024-03-05,0,28800,-28800\r\n"
+                      "2024-03-06,0,28800,-28800\r\n"
+                      "2024-03-07,0,28800,-28800\r\n"
+                      "2024-03-08,0,28800,-28800\r\n"
+                      "2024-03-10,5400,0,5400\r\n");
+  EXPECT_EQ(days.err, "");
+
+  args = {"--export=csv", "--summary=program"};
+  args.insert(args.end(), range.begin(), range.end());
+  args.insert(args.end(), {c, d});
+  EXPECT_EQ(RunKorvZeit(args).out, "program,seconds\r\ndrelox,3600\r\nmorvak,1800\r\nquendrix,28800\r\n");
+
+  const Outcome periods = RunKorvZeit({"--export=csv", "--program=morvak", "--from=2024-03-10", c, d});
+  EXPECT_EQ(periods.out, "file,date,program,start,end,seconds\r\n" + d +
+                             ",2024-03-10,morvak,12:00:00,12:30:00,1800\r\n");
+}
+
+TEST_F(BatchRunTest, IsoWeeksAcrossTheYearEndInJson) {
+  const std::string e = Log("e.kvz", {Period(2020, "Dez", 31, 8, 0, 9, 0, 1, -1),
+                                      Period(2021, "Jan", 3, 8, 0, 10, 0, 1, -1),
+                                      Period(2021, "Jan", 4, 8, 0, 11, 0, 1, -1)});
+  const Outcome o = RunKorvZeit({"--export=json", "--summary=week", "--target=1:00", e});
+  EXPECT_EQ(o.status, 0);
+  // Thursday 31 December and Friday 1 January owe in 2020-W53, Monday 4
+  // January in 2021-W01.
+  EXPECT_EQ(o.out, "{\"files\":[\"" + e + "\"],\"by\":\"week\",\"rows\":["
+                   "{\"key\":\"2020-W53\",\"seconds\":10800,\"target_seconds\":7200,\"balance_seconds\":3600},"
+                   "{\"key\":\"2021-W01\",\"seconds\":10800,\"target_seconds\":3600,\"balance_seconds\":7200}],"
+                   "\"total_seconds\":21600,\"target_seconds\":10800,\"balance_seconds\":10800}\n");
+}
+
+TEST_F(BatchRunTest, ReportOfOneFileIsTheReportModesOwn) {
+  const std::vector<std::vector<TimeLogRecord>> logs = {{}, SpellingsLog()};
+  for (const auto& records : logs) {
+    const std::string path = Log("r.kvz", records);
+    const std::string cut = WriteFile("cut.kvz", testing::LogBytes(5, records));
+    for (const std::string& file : {path, cut, PathOf("missing.kvz")}) {
+      std::string report = "--report";
+      std::string name = file;
+      char* argv[] = {report.data(), report.data(), name.data(), nullptr};
+      std::FILE* out = std::tmpfile();
+      std::FILE* err = std::tmpfile();
+      const int status = run_report_mode(3, argv, out, err);
+      const Outcome o = RunKorvZeit({"--report", file});
+      EXPECT_EQ(o.status, status) << file;
+      EXPECT_EQ(o.out, Contents(out)) << file;
+      EXPECT_EQ(o.err, Contents(err)) << file;
+    }
+  }
+}
+
+TEST_F(BatchRunTest, AFileThatFailsIsToldAfterTheOthersAreDone) {
+  const std::string a = Log("a.kvz", {Period(2024, "Jan", 2, 8, 0, 9, 0, 1, -1)});
+  const std::string missing = PathOf("missing.kvz");
+  const Outcome o = RunKorvZeit({"--export=csv", missing, a});
+  EXPECT_EQ(o.status, 1);
+  EXPECT_EQ(o.out, "file,date,program,start,end,seconds\r\n" + a + ",2024-01-02,quendrix,08:00:00,09:00:00,3600\r\n");
+  EXPECT_EQ(o.err, "Fehler beim Öffnen von " + missing + " [2]\n");
+
+  const Outcome report = RunKorvZeit({"--report", "--program=quendrix", a, missing});
+  EXPECT_EQ(report.status, 1);
+  EXPECT_EQ(report.out, "Arbeitszeiten an " + a +
+                            "\n\n2024   2.Jan   quendrix   von  8: 0 bis  9: 0   =   1: 0: 0\n\n"
+                            "Summe: 1 Stunden 0 Minuten\n\n");
+  EXPECT_EQ(report.err, "Fehler beim Öffnen von " + missing + " [2]\n");
+}
+
+TEST_F(BatchRunTest, DateFiltersLeaveRecordsWithoutADateOutAndNameThem) {
+  const std::string a = Log("a.kvz", SpellingsLog());
+  const Outcome o = RunKorvZeit({"--report", "--from=2024-10-08", a});
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.out, "Arbeitszeiten an " + a + "\n\n"
+                   "2024   8.Oct   quendrix   von 10: 0 bis 10:30   =   0:30: 0\n"
+                   "2024   9.Dec   quendrix   von 10: 0 bis 10:15   =   0:15: 0\n"
+                   "\nSumme: 0 Stunden 45 Minuten\n");
+  EXPECT_EQ(o.err, UndatedWarnings(a));
+  // Without a date filter the report names nothing and keeps every record.
+  EXPECT_EQ(RunKorvZeit({"--report", "--program=quendrix", a}).err, "");
+}
+
+TEST_F(BatchRunTest, CsvQuotesFileNamesThatNeedIt) {
+  const std::string odd = Log("we\"ird,name.kvz", {Period(2024, "Jan", 2, 8, 0, 9, 0, 2, -1)});
+  const std::string quoted = "\"" + PathOf("we\"\"ird,name.kvz") + "\"";
+  EXPECT_EQ(RunKorvZeit({"--export=csv", odd}).out,
+            "file,date,program,start,end,seconds\r\n" + quoted + ",2024-01-02,drelox,08:00:00,09:00:00,3600\r\n");
+}
+
+TEST(CommandLineErrors, GoToStandardErrorWithStatusTwoAndTouchNothing) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--bogus", "a.kvz"}, "unbekannte Option: --bogus"},
+      {{"--report=x", "a.kvz"}, "Option --report nimmt keinen Wert"},
+      {{"--report", "--from"}, "Option --from braucht einen Wert"},
+      {{"--report", "--from=2024-02-30", "a.kvz"}, "ungültiges Datum für --from: 2024-02-30 (JJJJ-MM-TT)"},
+      {{"--report", "--to=24-03-01", "a.kvz"}, "ungültiges Datum für --to: 24-03-01 (JJJJ-MM-TT)"},
+      {{"--summary=day", "--from=2024-03-10", "--to=2024-03-09", "a.kvz"}, "--to liegt vor --from"},
+      {{"--report", "--program=excel", "a.kvz"},
+       "unbekanntes Programm: excel (quendrix, drelox, morvak oder unbekannt)"},
+      {{"--summary=week", "--target=8", "a.kvz"}, "--target braucht Stunden und Minuten (H:MM), nicht 8"},
+      {{"--summary=week", "--target=8:60", "a.kvz"}, "--target braucht Stunden und Minuten (H:MM), nicht 8:60"},
+      {{"--summary=week", "--target=24:01", "a.kvz"},
+       "--target braucht Stunden und Minuten (H:MM), nicht 24:01"},
+      {{"--summary=year", "a.kvz"}, "unbekannte Art für --summary: year (day, week, month oder program)"},
+      {{"--export=xml", "a.kvz"}, "unbekanntes Format für --export: xml (csv oder json)"},
+      {{"--report", "--export=csv", "a.kvz"}, "--report und --export gehen nicht zusammen"},
+      {{"--report", "--summary=day", "a.kvz"}, "--report und --summary gehen nicht zusammen"},
+      {{"--export=csv", "--target=8:00", "a.kvz"}, "--target gilt nur mit --summary=day, week oder month"},
+      {{"--summary=program", "--target=8:00", "a.kvz"}, "--target gilt nur mit --summary=day, week oder month"},
+      {{"--pdf=", "a.kvz"}, "--pdf braucht den Namen der PDF-Datei"},
+      {{"--report"}, "keine Datei angegeben"},
+      {{"a.kvz", "b.kvz"}, "das Fenster zeigt nur eine Datei"},
+      {{"--program=quendrix", "a.kvz"},
+       "--from, --to, --program und --target gelten nur mit --report, --summary, --export, --pdf oder --print"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunKorvZeit(c.args);
+    EXPECT_EQ(o.status, kUsageStatus) << c.message;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err, "KorvZeit: " + c.message + "\n" + UsageHint());
+  }
+}
+
+TEST(CommandLineModes, HelpAndVersionNeedNothingElse) {
+  const Outcome help = RunKorvZeit({"--bogus", "--help", "x.kvz"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, HelpText());
+  EXPECT_EQ(help.err, "");
+  for (const char* option : {"--summary", "--export", "--pdf", "--print-to", "--from", "--to", "--program",
+                             "--target", "--version"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  const Outcome version = RunKorvZeit({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "KorvZeit " KORV_VERSION "\n" KORV_COPYRIGHT "\n");
+}
+
+TEST(CommandLineModes, TheWindowAndPrintingWithADisplayAreLeftToTheDesktopProgram) {
+  EXPECT_EQ(RunKorvZeit({}).status, -1);
+  EXPECT_EQ(RunKorvZeit({"a.kvz"}).status, -1);
+  EXPECT_EQ(RunKorvZeit({"--", "--report"}).status, -1);
+  EXPECT_EQ(RunKorvZeit({"--print", "a.kvz"}, Reachable).status, -1);
+  EXPECT_EQ(RunKorvZeit({"--print-to", "Büro", "a.kvz"}, Reachable).status, -1);
+}
+
+}  // namespace
+}  // namespace korvzeit

@@ -1,0 +1,243 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "summary.h"
+
+namespace korvzeit {
+namespace {
+
+constexpr int64_t kSecondsPerDay = 24 * 3600;
+
+// The options that take a value, as "--name=VALUE" or "--name VALUE".
+constexpr std::string_view kValueOptions[] = {"--from",   "--to",  "--program",  "--target",
+                                              "--summary", "--export", "--pdf", "--print-to"};
+
+bool TakesValue(std::string_view name) {
+  for (std::string_view option : kValueOptions) {
+    if (name == option) return true;
+  }
+  return false;
+}
+
+std::optional<int64_t> ParseTarget(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
+    return std::nullopt;
+  }
+  int64_t hours = 0, minutes = 0;
+  for (char c : text.substr(0, colon)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    hours = hours * 10 + (c - '0');
+  }
+  for (char c : text.substr(colon + 1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    minutes = minutes * 10 + (c - '0');
+  }
+  const int64_t seconds = hours * 3600 + minutes * 60;
+  if (minutes > 59 || seconds > kSecondsPerDay) return std::nullopt;
+  return seconds;
+}
+
+std::optional<SummaryBy> ParseSummary(std::string_view text) {
+  for (SummaryBy by : {SummaryBy::kDay, SummaryBy::kWeek, SummaryBy::kMonth, SummaryBy::kProgram}) {
+    if (text == SummaryByName(by)) return by;
+  }
+  return std::nullopt;
+}
+
+// Collects the options; the checks across options follow once all are in.
+class Parser {
+ public:
+  ParsedCommandLine Parse(const std::vector<std::string>& args);
+
+ private:
+  bool Option(std::string_view name, const std::string& value);
+  bool SetMode(RunMode mode, std::string_view name);
+  bool Fail(std::string message) {
+    if (result_.error.empty()) result_.error = std::move(message);
+    return false;
+  }
+  void CheckCombination();
+
+  ParsedCommandLine result_;
+  CommandLine& command_ = result_.command;
+  std::string modeOption_;
+  bool help_ = false;
+  bool version_ = false;
+};
+
+ParsedCommandLine Parser::Parse(const std::vector<std::string>& args) {
+  bool options = true;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!options || arg.size() < 2 || arg[0] != '-') {
+      command_.files.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      options = false;
+      continue;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = std::string_view(arg).substr(0, equals);
+    std::string value;
+    if (TakesValue(name)) {
+      if (equals != std::string::npos) {
+        value = arg.substr(equals + 1);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        Fail("Option " + std::string(name) + " braucht einen Wert");
+        continue;
+      }
+    } else if (equals != std::string::npos) {
+      Fail("Option " + std::string(name) + " nimmt keinen Wert");
+      continue;
+    }
+    Option(name, value);
+  }
+  if (help_ || version_) {
+    ParsedCommandLine only;
+    only.command.mode = help_ ? RunMode::kHelp : RunMode::kVersion;
+    return only;
+  }
+  if (result_.error.empty()) CheckCombination();
+  return result_;
+}
+
+bool Parser::Option(std::string_view name, const std::string& value) {
+  if (name == "--help") return help_ = true;
+  if (name == "--version") return version_ = true;
+  if (name == "--report") return SetMode(RunMode::kReport, name);
+  if (name == "--print") return SetMode(RunMode::kPrint, name);
+  if (name == "--print-to") {
+    command_.printer = value;
+    return SetMode(RunMode::kPrint, name);
+  }
+  if (name == "--pdf") {
+    if (value.empty()) return Fail("--pdf braucht den Namen der PDF-Datei");
+    command_.pdfPath = value;
+    return SetMode(RunMode::kPdf, name);
+  }
+  if (name == "--export") {
+    if (value == "csv") command_.format = ExportFormat::kCsv;
+    else if (value == "json") command_.format = ExportFormat::kJson;
+    else return Fail("unbekanntes Format für --export: " + value + " (csv oder json)");
+    return SetMode(RunMode::kExport, name);
+  }
+  if (name == "--summary") {
+    const std::optional<SummaryBy> by = ParseSummary(value);
+    if (!by) return Fail("unbekannte Art für --summary: " + value + " (day, week, month oder program)");
+    command_.summary = *by;
+    return true;
+  }
+  if (name == "--from" || name == "--to") {
+    const std::optional<CalendarDate> date = ParseIsoDate(value);
+    if (!date) return Fail("ungültiges Datum für " + std::string(name) + ": " + value + " (JJJJ-MM-TT)");
+    (name == "--from" ? command_.filter.from : command_.filter.to) = date;
+    return true;
+  }
+  if (name == "--program") {
+    if (!IsProgramName(value)) {
+      return Fail("unbekanntes Programm: " + value + " (quendrix, drelox, morvak oder unbekannt)");
+    }
+    command_.filter.program = value;
+    return true;
+  }
+  if (name == "--target") {
+    command_.targetSeconds = ParseTarget(value);
+    if (!command_.targetSeconds) return Fail("--target braucht Stunden und Minuten (H:MM), nicht " + value);
+    return true;
+  }
+  return Fail("unbekannte Option: " + std::string(name));
+}
+
+bool Parser::SetMode(RunMode mode, std::string_view name) {
+  if (!modeOption_.empty() && modeOption_ != name) {
+    return Fail(modeOption_ + " und " + std::string(name) + " gehen nicht zusammen");
+  }
+  modeOption_ = name;
+  command_.mode = mode;
+  return true;
+}
+
+void Parser::CheckCombination() {
+  const PeriodFilter& filter = command_.filter;
+  if (command_.mode == RunMode::kWindow && command_.summary != SummaryBy::kNone) {
+    command_.mode = RunMode::kSummary;
+  }
+  if (command_.mode == RunMode::kWindow) {
+    if (filter.ByDate() || filter.program || command_.targetSeconds) {
+      Fail("--from, --to, --program und --target gelten nur mit --report, --summary, --export, "
+           "--pdf oder --print");
+    } else if (command_.files.size() > 1) {
+      Fail("das Fenster zeigt nur eine Datei");
+    }
+    return;
+  }
+  if (command_.mode == RunMode::kReport && command_.summary != SummaryBy::kNone) {
+    Fail("--report und --summary gehen nicht zusammen");
+  } else if (command_.targetSeconds && (command_.summary == SummaryBy::kNone ||
+                                        command_.summary == SummaryBy::kProgram)) {
+    Fail("--target gilt nur mit --summary=day, week oder month");
+  } else if (filter.from && filter.to && *filter.to < *filter.from) {
+    Fail("--to liegt vor --from");
+  } else if (command_.files.empty()) {
+    Fail("keine Datei angegeben");
+  }
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  return Parser().Parse(args);
+}
+
+const char* UsageHint() {
+  return "Aufruf: KorvZeit [--report|--summary=ART|--export=FORMAT|--pdf=DATEI.pdf] [FILTER]... "
+         "DATEI...\n"
+         "Alle Optionen zeigt \"KorvZeit --help\".\n";
+}
+
+const char* HelpText() {
+  return "Aufruf: KorvZeit [DATEI]\n"
+         "  oder: KorvZeit --report [FILTER]... DATEI...\n"
+         "  oder: KorvZeit --summary=ART [FILTER]... [--target=H:MM] DATEI...\n"
+         "  oder: KorvZeit --export=FORMAT [--summary=ART] [FILTER]... [--target=H:MM] DATEI...\n"
+         "  oder: KorvZeit --pdf=AUSGABE.pdf [--summary=ART] [FILTER]... [--target=H:MM] DATEI...\n"
+         "  oder: KorvZeit --print [--summary=ART] [FILTER]... DATEI...\n"
+         "  oder: KorvZeit --print-to DRUCKER [--summary=ART] [FILTER]... DATEI...\n"
+         "Zeigt die Arbeitszeiten aus KorvZeit-Protokollen (*.kvz): ohne Option im Fenster,\n"
+         "mit einer der Optionen unten ohne Fenster und ohne grafische Anzeige.\n"
+         "Mehrere Dateien gelten als eine Menge von Arbeitszeiten; --report zeigt sie\n"
+         "nacheinander.\n"
+         "\n"
+         "Ausgaben:\n"
+         "      --report              den Bericht auf die Standardausgabe schreiben\n"
+         "      --summary=ART         Summen je day (Tag), week (ISO-Woche), month (Monat)\n"
+         "                            oder program (Programm) als Tabelle\n"
+         "      --export=FORMAT       die Arbeitszeiten (oder mit --summary die Summen) als\n"
+         "                            csv oder json auf die Standardausgabe schreiben\n"
+         "      --pdf=AUSGABE.pdf     den Bericht (oder mit --summary die Summen und ein\n"
+         "                            Balkendiagramm) als PDF-Datei (A4) schreiben\n"
+         "      --print               den Bericht auf dem Standarddrucker drucken (lp)\n"
+         "      --print-to=DRUCKER    den Bericht auf DRUCKER drucken (lp -d DRUCKER)\n"
+         "\n"
+         "Filter:\n"
+         "      --from=JJJJ-MM-TT     nur Arbeitszeiten ab diesem Tag\n"
+         "      --to=JJJJ-MM-TT       nur Arbeitszeiten bis zu diesem Tag (einschließlich)\n"
+         "      --program=NAME        nur Arbeitszeiten von quendrix, drelox, morvak oder\n"
+         "                            unbekannt\n"
+         "      --target=H:MM         Sollzeit je Montag bis Freitag; die Summen je Tag,\n"
+         "                            Woche und Monat zeigen Soll und Saldo\n"
+         "\n"
+         "      --help                diese Hilfe anzeigen und beenden\n"
+         "      --version             Versionsangabe anzeigen und beenden\n"
+         "\n"
+         "Exit-Status: 0 bei Erfolg, 1 wenn eine Datei nicht gelesen, die Ausgabe nicht\n"
+         "geschrieben oder nicht gedruckt werden konnte, 2 bei falschem Aufruf.\n";
+}
+
+}  // namespace korvzeit

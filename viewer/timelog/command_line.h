@@ -1,0 +1,49 @@
+// KorvZeit's command line: which mode runs, on which files, with which
+// filters. Parsed before any window or display is touched, so that every
+// mode but the window and printing with a dialog runs without a display.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "period_filter.h"
+
+namespace korvzeit {
+
+enum class RunMode { kWindow, kPrint, kReport, kSummary, kExport, kPdf, kHelp, kVersion };
+enum class SummaryBy { kNone, kDay, kWeek, kMonth, kProgram };
+enum class ExportFormat { kCsv, kJson };
+
+struct CommandLine {
+  RunMode mode = RunMode::kWindow;
+  std::vector<std::string> files;
+  PeriodFilter filter;
+  SummaryBy summary = SummaryBy::kNone;
+  ExportFormat format = ExportFormat::kCsv;
+  // Hours owed on each Monday to Friday, in seconds.
+  std::optional<int64_t> targetSeconds;
+  std::string pdfPath;
+  // --print-to PRINTER; empty for the default printer.
+  std::string printer;
+};
+
+struct ParsedCommandLine {
+  CommandLine command;
+  // What is wrong with the command line, in German; empty when nothing is.
+  std::string error;
+};
+
+// args without the program's name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// --help's text: the calls, every option and the exit statuses.
+const char* HelpText();
+// A short reminder of the calls, after a command-line error.
+const char* UsageHint();
+
+// Exit status of a malformed command line.
+inline constexpr int kUsageStatus = 2;
+
+}  // namespace korvzeit

@@ -1,0 +1,78 @@
+// Summaries of a set of work periods: the time worked per day, ISO week,
+// month or program, with the hours owed and the balance where a target is
+// given. Every output (text, CSV, JSON, PDF, the window) shows these rows;
+// none computes its own.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calendar_date.h"
+#include "command_line.h"
+#include "period_filter.h"
+#include "period_set.h"
+
+namespace korvzeit {
+
+// The key of the row that holds periods without a date, and of the
+// program row of unknown programs; it always comes last.
+inline constexpr char kUnknownKey[] = "unbekannt";
+
+struct SummaryRow {
+  std::string key;  // "YYYY-MM-DD", "YYYY-Www", "YYYY-MM", a program name, or kUnknownKey
+  int64_t seconds = 0;
+  int64_t targetSeconds = 0;
+  int64_t Balance() const { return seconds - targetSeconds; }
+};
+
+struct Summary {
+  SummaryBy by = SummaryBy::kDay;
+  bool hasTarget = false;
+  std::vector<SummaryRow> rows;  // ascending by key, kUnknownKey last
+  int64_t totalSeconds = 0;
+  int64_t totalTargetSeconds = 0;
+  int64_t TotalBalance() const { return totalSeconds - totalTargetSeconds; }
+};
+
+// Collects the periods one by one; only one sum per row is kept.
+class SummaryBuilder {
+ public:
+  explicit SummaryBuilder(SummaryBy by) : by_(by) {}
+
+  void Add(const LoggedPeriod& period);
+
+  // The rows. With a target, every Monday to Friday from the filter's
+  // first day (else the first date worked) to its last day (else the last
+  // date worked) owes targetPerDay, and rows appear for them even when
+  // nothing was worked.
+  Summary Finish(const std::optional<int64_t>& targetPerDay, const PeriodFilter& filter) const;
+
+  // The first and last date of the periods added, when any had a date.
+  std::optional<CalendarDate> FirstDate() const;
+  std::optional<CalendarDate> LastDate() const;
+
+ private:
+  // Row keys as numbers that sort like their texts.
+  int64_t KeyOfDay(int64_t dayNumber) const;
+  int64_t KeyOf(const LoggedPeriod& period) const;
+  std::string KeyText(int64_t key) const;
+
+  SummaryBy by_;
+  std::map<int64_t, int64_t> seconds_;
+  int64_t undatedSeconds_ = 0;
+  bool anyUndated_ = false;
+  std::optional<int64_t> firstDay_, lastDay_;
+  int64_t lastDayNumber_ = 0, lastKey_ = 0;  // the day seen last, as periods come in day order
+  bool haveLast_ = false;
+};
+
+// German name of the row kind ("Tag", "Woche", "Monat", "Programm").
+const char* SummaryKeyHeading(SummaryBy by);
+// Its name on the command line and in exports ("day", "week", "month",
+// "program").
+const char* SummaryByName(SummaryBy by);
+
+}  // namespace korvzeit
