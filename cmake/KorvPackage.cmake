@@ -25,7 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "KORV2D macro compiler and KorvZeit working-time viewer")
-# The summary comes first by itself; CPack indents the rest as Debian wants it.
+# The summary comes first by itself; CPack indents the rest as Debian wants it
+# (the closing line end keeps the last line's own indentation).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tools for users of the KORV2D CAD system:
 
  * dravomac compiles KORV2D macro sources (.M2S, a line-oriented language
@@ -34,6 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tools for users of the KORV2D CAD system:
  * KorvZeit shows working-time logs (.kvz) as a report that can be copied
    and printed; KorvZeit --report prints it on a terminal without a display.
  * korvbef makes and shows definition files (KORV2D.BEF), kvzgen writes
-   working-time logs from a readable list.")
+   working-time logs from a readable list.
+")
 
 include(CPack)
