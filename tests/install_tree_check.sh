@@ -77,20 +77,21 @@ if [ -f "$bash_completion" ]; then
   expect_completion() {
     local expected=$1 got
     shift
-    got=$(cd "$work" && bash --norc --noprofile -c '
-      source "$0" && source "$1" || exit 1
-      shift 2
-      compopt() { :; }  # only valid while bash itself completes
+    got=$(cd "$work" && BASH_COMPLETION=$bash_completion \
+      COMPLETION=$prefix/share/bash-completion/completions/$1 bash --norc --noprofile -c '
       COMP_WORDS=("$@")
+      set --  # the sourced scripts must not see the words
+      source "$BASH_COMPLETION" && source "$COMPLETION" || exit 1
+      compopt() { :; }  # only valid while bash itself completes
       COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
       COMP_LINE="${COMP_WORDS[*]}"
       COMP_POINT=${#COMP_LINE}
-      spec=$(complete -p "$1") || exit 1
+      spec=$(complete -p "${COMP_WORDS[0]}") || exit 1
       function=${spec#*-F }
       function=${function%% *}
-      "$function" "$1" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+      "$function" "${COMP_WORDS[0]}" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
       printf "%s\n" "${COMPREPLY[@]}" | sort | xargs' \
-      "$bash_completion" "$prefix/share/bash-completion/completions/$1" "$@" 2>&1)
+      completion "$@" 2>&1)
     [ "$got" = "$expected" ] || fail "completion of \"$*\": \"$got\", expected \"$expected\""
   }
 
@@ -108,6 +109,8 @@ if [ -f "$bash_completion" ]; then
         expect_completion "drelox morvak quendrix unbekannt" KorvZeit --program=
         expect_completion "e.pdf sub" KorvZeit --pdf=
         expect_completion "a.kvz sub" KorvZeit --summary=week ""
+        expect_completion "" KorvZeit --target=
+        expect_completion "month" KorvZeit --summary mo
         ;;
       korvbef)
         expect_completion "build dump" korvbef ""
