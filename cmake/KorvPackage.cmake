@@ -34,6 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tools for users of the KORV2D CAD system:
    listing; its messages are in German.
  * KorvZeit shows working-time logs (.kvz) as a report that can be copied
    and printed; KorvZeit --report prints it on a terminal without a display.
+ * m2edump shows a compiled macro without its source.
  * korvbef makes and shows definition files (KORV2D.BEF), kvzgen writes
    working-time logs from a readable list.
 ")

@@ -71,7 +71,7 @@ bash_completion=/usr/share/bash-completion/bash_completion
 if [ -f "$bash_completion" ]; then
   work=$prefix/completion-work
   mkdir -p "$work/sub"
-  touch "$work"/{A.M2S,b.m2s,c.txt,a.kvz,D.BEF,e.pdf}
+  touch "$work"/{A.M2S,b.m2s,c.txt,a.kvz,D.BEF,e.pdf,F.M2E,g.mbe}
 
   # expect_completion "EXPECTED WORDS" PROGRAM WORD... (the last one is being typed)
   expect_completion() {
@@ -117,6 +117,10 @@ if [ -f "$bash_completion" ]; then
         expect_completion "c.txt sub" korvbef build ""
         expect_completion "D.BEF sub" korvbef build c.txt ""
         expect_completion "D.BEF sub" korvbef dump ""
+        ;;
+      m2edump)
+        expect_completion "--help --listing --version" m2edump -
+        expect_completion "F.M2E g.mbe sub" m2edump --listing ""
         ;;
       kvzgen)
         expect_completion "--generate --help --version" kvzgen --
