@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "readable_test_name.h"
+
 namespace dravo {
 namespace {
 
+using testing::test_name_from_words;
+
 struct NamesCase {
+  const char* what;
   const char* argument0;
   const char* source;
   const char* exefile;  // nullptr: not given
@@ -14,6 +19,8 @@ struct NamesCase {
   const char* output_base;
   const char* dialog;
 };
+
+void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.what; }
 
 class RunNamesTest : public ::testing::TestWithParam<NamesCase> {};
 
@@ -32,17 +39,20 @@ TEST_P(RunNamesTest, DerivesEveryName) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RunNamesTest,
     ::testing::Values(
-        NamesCase{"dravomac", "ANL", nullptr, "", "ANL", "ANL", "ANL.DLL"},
-        NamesCase{"dravomac", "ANL.M2S", nullptr, "", "ANL", "ANL", "ANL.DLL"},
-        NamesCase{"dravomac", "ANL.TXT", nullptr, "", "ANL", "ANL", "ANL.DLL"},
-        NamesCase{"dravomac", "ANL", "X.Y.Z", "", "ANL", "X", "ANL.DLL"},
-        NamesCase{"dravomac", "ANL", "OUT", "", "ANL", "OUT", "ANL.DLL"},
-        NamesCase{"/opt/korv/bin/dravomac", "../src.v2/ANL", nullptr, "/opt/korv/bin/",
-                  "../src.v2/ANL", "../src.v2/ANL", "../src.v2/ANL.DLL"},
-        NamesCase{"C:\\V1.2\\dravomac", "C:\\V1.2\\ANL.M2S", nullptr, "C:\\V1.2\\",
-                  "C:\\V1.2\\ANL", "C:\\V1.2\\ANL", "C:\\V1.2\\ANL.DLL"},
-        NamesCase{"./dravomac", "..\\ANL.M2S", nullptr, "./", "..\\ANL", "..\\ANL",
-                  "..\\ANL.DLL"}));
+        NamesCase{"plain name", "dravomac", "ANL", nullptr, "", "ANL", "ANL", "ANL.DLL"},
+        NamesCase{"M2S extension", "dravomac", "ANL.M2S", nullptr, "", "ANL", "ANL", "ANL.DLL"},
+        NamesCase{"TXT extension", "dravomac", "ANL.TXT", nullptr, "", "ANL", "ANL", "ANL.DLL"},
+        NamesCase{"exefile cut at its first dot", "dravomac", "ANL", "X.Y.Z", "", "ANL", "X",
+                  "ANL.DLL"},
+        NamesCase{"exefile", "dravomac", "ANL", "OUT", "", "ANL", "OUT", "ANL.DLL"},
+        NamesCase{"dot in a Unix directory", "/opt/korv/bin/dravomac", "../src.v2/ANL", nullptr,
+                  "/opt/korv/bin/", "../src.v2/ANL", "../src.v2/ANL", "../src.v2/ANL.DLL"},
+        NamesCase{"dot in a Windows directory", "C:\\V1.2\\dravomac", "C:\\V1.2\\ANL.M2S",
+                  nullptr, "C:\\V1.2\\", "C:\\V1.2\\ANL", "C:\\V1.2\\ANL",
+                  "C:\\V1.2\\ANL.DLL"},
+        NamesCase{"backslash path from a relative program", "./dravomac", "..\\ANL.M2S", nullptr,
+                  "./", "..\\ANL", "..\\ANL", "..\\ANL.DLL"}),
+    [](const auto& info) { return test_name_from_words(info.param.what); });
 
 TEST(RunNames, RefusesBaseNamesLongerThan255Characters) {
   std::string too_long;

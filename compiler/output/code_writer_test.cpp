@@ -36,7 +36,12 @@ class CodeWriterTest : public ::testing::TestWithParam<std::size_t> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Buffers, CodeWriterTest,
-                         ::testing::Values(CodeWriter::default_buffer_bytes, 8, 0));
+                         ::testing::Values(CodeWriter::default_buffer_bytes, 8, 0),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) -> std::string {
+                           if (info.param == CodeWriter::default_buffer_bytes) return "own_buffer";
+                           if (info.param == 0) return "no_buffer";
+                           return "buffer_of_" + std::to_string(info.param) + "_bytes";
+                         });
 
 TEST_P(CodeWriterTest, HeaderIsKennungThenSixLongs) {
   writer_.write_kennung();

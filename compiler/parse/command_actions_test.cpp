@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "parse/parse_fixture.h"
+#include "readable_test_name.h"
 
 namespace dravo::testing {
 namespace {
@@ -111,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"CLAB(1.5, X)", {ins_real(900, kD0, 1.5), ins({708, kD0, kX})}},
         CommandCase{"CMREL(X, 2.5)", {ins_real(900, kD0, 2.5), ins({709, kX, kD0})}},
         CommandCase{"CMABS(1, X)", {ins({724, kI0, 1}), ins({719, kD0, kI0}), ins({710, kD0, kX})}},
-        CommandCase{"TEILEN(P1, P2, 0.5)", {ins_real(900, kD0, 0.5), ins({823, kP1, kP2, kD0})}}));
+        CommandCase{"TEILEN(P1, P2, 0.5)", {ins_real(900, kD0, 0.5), ins({823, kP1, kP2, kD0})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, Command,
@@ -129,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"GETVERINFO(N, M)", {ins({753, kN, kM})}},
         CommandCase{"DLGINIT()", {ins({505})}},
         CommandCase{"GETFONTNAME(1, TX)", {ins({724, kI0, 1}), ins({755, kI0, kTX})}},
-        CommandCase{"GETLTYPNAME(2, TX)", {ins({724, kI0, 2}), ins({757, kI0, kTX})}}));
+        CommandCase{"GETLTYPNAME(2, TX)", {ins({724, kI0, 2}), ins({757, kI0, kTX})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 // The key first, then its type word: 1 INTEGER, 2 DOUBLE, 3 parameter, 4 text.
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"PUTINIT(\"k\", X)", {ins_text(950, kS0, "k"), ins({854, kS0, 2, kX})}},
         CommandCase{"PUTINIT(\"k\", $RADIUS)",
                     {ins_text(950, kS0, "k"), ins({854, kS0, 3, kRadius})}},
-        CommandCase{"PUTINIT(\"k\", TX)", {ins_text(950, kS0, "k"), ins({854, kS0, 4, kTX})}}));
+        CommandCase{"PUTINIT(\"k\", TX)", {ins_text(950, kS0, "k"), ins({854, kS0, 4, kTX})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 // The type word first, then the block index: 1, 2, 4 and 5 for a point.
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {ins_real(900, kD0, 1.5), ins({720, kI0, kD0}), ins({857, 1, kI0, kN})}},
         CommandCase{"PUTBLOCVAR(N, X)", {ins({857, 2, kN, kX})}},
         CommandCase{"PUTBLOCSTRING(M, TX)", {ins({857, 4, kM, kTX})}},
-        CommandCase{"PUTBLOCPKT(N, P8)", {ins({857, 5, kN, kP8})}}));
+        CommandCase{"PUTBLOCPKT(N, P8)", {ins({857, 5, kN, kP8})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 // The points in the order written, the INTEGER result last.
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"CUTSK(P7, P6, P5, P4, P3, P2, P1, M)",
                     {ins({981, kP7, kP6, kP5, kP4, kP3, kP2, kP1, kM})}},
         CommandCase{"CUTKK(P1, P2, P3, P4, P5, P6, P7, P8, M)",
-                    {ins({990, kP1, kP2, kP3, kP4, kP5, kP6, kP7, kP8, kM})}}));
+                    {ins({990, kP1, kP2, kP3, kP4, kP5, kP6, kP7, kP8, kM})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 // The arguments' code in source order, then PUSH of each argument, the last
 // first, the bare opcode and POP with the count. Variables are pushed
@@ -231,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {ins({724, kI0, 1}), ins({811, kI0, kN, kI0}), ins({724, kI1, 2}),
                      ins({724, kI2, 3}), ins_text(950, kS0, "Breite"), ins({608, kI2}),
                      ins({608, kI1}), ins({608, kI0}), ins({608, kS0}), ins({503}),
-                     ins({609, 4})}}));
+                     ins({609, 4})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 // The line's number, its text, then the field: width and digits for a
 // DOUBLE, width for an INTEGER or a text.
@@ -247,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                      ins({744, kI0, kS0}), ins({745, kN, kI1})}},
         CommandCase{"MWZEILE[(3)] = \"(Name)\", TX, (20)",
                     {ins({724, kI0, 3}), ins({724, kI1, 20}), ins_text(950, kS0, "(Name)"),
-                     ins({744, kI0, kS0}), ins({752, kTX, kI1})}}));
+                     ins({744, kI0, kS0}), ins({752, kTX, kI1})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 // SETVER writes no instruction; the two numbers land in Kennung1 and
 // Kennung2 (offsets 20 and 24 of the file, 16 and 20 after the Kennung),
@@ -334,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                     error_line(291, 7, type_does_not_fit)},
         FailingCase{"MWZEILE[1] = \"Wert\", X, 8",
                     {ins({724, kI0, 1}), ins({724, kI1, 8})},
-                    error_line(291, 7, type_does_not_fit)}));
+                    error_line(291, 7, type_does_not_fit)}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 }  // namespace
 }  // namespace dravo::testing

@@ -12,6 +12,7 @@
 
 #include "output/opcodes.h"
 #include "parse/parse_fixture.h"
+#include "readable_test_name.h"
 
 namespace dravo::testing {
 namespace {
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A label definition closes the declarations like a statement, and
         // may carry a statement on its line.
         LayoutCase{"label before a statement", "MARKE L\nL: A = 1\nGOTO L\n",
-                   {label(141), set_i0(1), assign_a(), jump(88)}}));
+                   {label(141), set_i0(1), assign_a(), jump(88)}}),
+    [](const auto& info) { return test_name_from_words(info.param.what); });
 
 // Numbers of the marks and the label block show in the block instructions.
 TEST(Control, LabelDefinitionClosesTheDeclarations) {
@@ -155,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Found when the labels are resolved after the parse, on the line
         // after the last; the operand keeps its chain link.
         ControlError{"GOTO a label never placed", "MARKE L\nGOTO L\n", {jump(0)},
-                     fehler(282, 5, "Sprungmarke nicht gefunden")}));
+                     fehler(282, 5, "Sprungmarke nicht gefunden")}),
+    [](const auto& info) { return test_name_from_words(info.param.what); });
 
 std::string label_names(int count) {
   std::string names;

@@ -9,6 +9,7 @@
 
 #include "output/opcodes.h"
 #include "parse/parse_fixture.h"
+#include "readable_test_name.h"
 
 namespace dravo::testing {
 namespace {
@@ -229,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {ins({op::ASSPAR, d0, 12}), ins({op::TOINT, i0, d0}), ins({op::ASSINT, A, i0})}},
         CodeCase{"X = $RADIUS", {ins({op::ASSPAR, d0, 13}), ins({op::ASSDBL, X, d0})}},
         CodeCase{"$RADIUS = A", {ins({op::TODBL, d0, A}), ins({op::SETPAR, 13, d0})}},
-        CodeCase{"$LAYER = X", {ins({op::SETPAR, 12, X})}}));
+        CodeCase{"$LAYER = X", {ins({op::SETPAR, 12, X})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, Statements,
@@ -265,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {ins_text(op::SETSTR, s0, "ab"), ins({op::STRCMP, i0, S, s0}),
                   ins({op::ASSINT, A, i0})}},
         CodeCase{"A = STRLEN(S)", {ins({op::STRLEN, i0, S}), ins({op::ASSINT, A, i0})}},
-        CodeCase{"X = TEXTLAENGE(S)", {ins({op::TEXTLAENGE, d0, S}), ins({op::ASSDBL, X, d0})}}));
+        CodeCase{"X = TEXTLAENGE(S)", {ins({op::TEXTLAENGE, d0, S}), ins({op::ASSDBL, X, d0})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 INSTANTIATE_TEST_SUITE_P(
     Strings, Statements,
@@ -286,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                   ins({op::VARFTXT, s0, d0, s0}), ins({op::STRCPY, S, s0})}},
         CodeCase{"S = EINTEXT(\"Name?\")",
                  {ins_text(op::SETSTR, s0, "Name?"), ins({op::EINTEXT, s0, s0}),
-                  ins({op::STRCPY, S, s0})}}));
+                  ins({op::STRCPY, S, s0})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 INSTANTIATE_TEST_SUITE_P(
     Logic, Statements,
@@ -307,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"IF (NOT (X < X) OR (X > X)) THEN\nENDIF",
                  {ins({op::LT, d0, X, X}), ins({op::NOT, d0, d0}), ins({op::GT, d1, X, X}),
                   ins({op::OR, d0, d0, d1}), ins({op::TOINT, i0, d0}), ins({op::JMP1, i0, 172}),
-                  ins({op::LABEL, 145})}}));
+                  ins({op::LABEL, 145})}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 // Temporaries are given back at the end of a statement, except after
 // assignments that do not reset: here a text to a numeric parameter.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parse/parse_fixture.h"
+#include "readable_test_name.h"
 
 namespace dravo::testing {
 namespace {
@@ -63,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                   no_title + blocks + Instructions{ins({21})} + makend},
         // An empty title is a title all the same, with leng 0.
         FrameCase{"empty title", header + "MWTITEL = \"\"\nENDE MAKRO\n",
-                  no_title + blocks + makend}));
+                  no_title + blocks + makend}),
+    [](const auto& info) { return test_name_from_words(info.param.what); });
 
 TEST(Frame, HeaderWordsFollowTheKennung) {
   const ParseRun run = parse_macro(header);
@@ -177,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   ins({718, 135, 4}), ins_text(950, 136, "Mitte"),
                                   ins({605, 136})} +
                      makend,
-                 ""}));
+                 ""}),
+    [](const auto& info) { return test_name_from_words(info.param.what); });
 
 // Each part of a ZOOM block stands between two ZOOMEN; empty lines may open
 // each part. BNEU and ZOOMVER stand alone.

@@ -10,6 +10,7 @@
 #include "output/opcodes.h"
 #include "parse/parse_fixture.h"
 #include "parse/parse_value.h"
+#include "readable_test_name.h"
 
 namespace dravo::testing {
 namespace {
@@ -224,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (TRUE OR FALSE) OR TRUE
         GroupingCase{"IF (TRUE OR FALSE OR TRUE) THEN\nENDIF", {173, 174, 168, 173, 168}},
         // The arithmetic binds tighter than the comparison.
-        GroupingCase{"IF (A + 1 < B * 2) THEN\nENDIF", {186, 184, 177, 186, 184, 179, 172}}));
+        GroupingCase{"IF (A + 1 < B * 2) THEN\nENDIF", {186, 184, 177, 186, 184, 179, 172}}),
+    [](const auto& info) { return test_name_from_code(info.param.statement); });
 
 // Instructions of the recovery cases: A, B, C are 124 to 126, the labels'
 // block starts at 113 + 13 + 10 + 1 + 4 = 141, so the generated marks are
