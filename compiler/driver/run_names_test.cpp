@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "readable_test_name.h"
+#include "base/readable_test_name.h"
 
 namespace dravo {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "output/opcodes.h"
 #include "parse/parse_fixture.h"
-#include "readable_test_name.h"
+#include "base/readable_test_name.h"
 
 namespace dravo::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "parse/parse_fixture.h"
-#include "readable_test_name.h"
+#include "base/readable_test_name.h"
 
 namespace dravo::testing {
 namespace {
