@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "output/code_writer.h"
+
 namespace dravo {
 
 class Diagnostics;
-class CodeWriter;
 class SymbolTable;
 
 class JumpMarks {
@@ -50,6 +51,9 @@ class JumpMarks {
   Slot* slot_of(int32_t number);
   int32_t first_generated() const;
   void patch_chain(int32_t chain, int32_t address);
+  // mark_resolve, with the noted operands' patches added to deferred (when
+  // given) instead of written at once.
+  int32_t resolve(int32_t number, std::vector<CodeWriter::WordPatch>* deferred);
   void note_reference(std::size_t index, int32_t previous, int32_t pos);
 
   std::array<Slot, slots> slots_{};
