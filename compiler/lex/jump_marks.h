@@ -21,7 +21,9 @@ class JumpMarks {
   // Handed out by mark_open at the limit; every operation refuses it.
   static constexpr int32_t no_mark = -1;
 
-  static constexpr std::size_t default_noted_limit = std::size_t{1} << 16;
+  // 4 bytes each: 2 MiB at most, which a macro of a million lines of
+  // forward GOTOs does not reach.
+  static constexpr std::size_t default_noted_limit = std::size_t{1} << 19;
 
   // noted_limit: how many waiting references to declared labels are noted.
   JumpMarks(const SymbolTable& symbols, CodeWriter& out, Diagnostics& diag,
