@@ -3,10 +3,13 @@
 # dravomac's peak memory.
 #
 #   bench/compile.sh [RUNS]               (default 5 timed runs per program)
-#   bench/compile.sh --profile [LINES]    (callgrind profile, default 50000 lines)
+#   bench/compile.sh --profile [LINES]    (callgrind profile, default 50000 lines;
+#                                         SHAPE=name profiles that shape)
 #
 # bench/macrogen/gen_macro.py writes a macro and a Lua 5.4 script of the same
-# shape, line for line, for 200,000 and 1,000,000 lines (SIZES overrides).
+# shape, line for line, for 200,000 and 1,000,000 lines (SIZES overrides), in
+# each of its program shapes (SHAPES overrides, default all of them: mix crlf
+# blocks strings longexpr gotos; see gen_macro.py --help).
 # Each round times, one after the other, `cat` of the macro to /dev/null (the
 # floor: reading the source once), dravomac on the macro and `luac5.4 -o /dev/null` on the
 # script; the medians of RUNS rounds give lines per second (wall clock and
@@ -14,7 +17,8 @@
 # bench/run_timed.py, which counts the CPU time of that process alone (no
 # shell, no timing program). Peak resident memory is GNU time's %M, from one
 # more run of each program. The target is a ratio of at least 2 and dravomac
-# below 16 MiB at every size.
+# below 16 MiB at every size and shape; the end of the output sums up each
+# shape and size in one line.
 #
 # dravomac is the release build with profile-guided optimization that
 # bench/pgo_build.sh makes in build/bench (trained on the examples and a
@@ -38,6 +42,7 @@ else
   runs=${1:-5}
 fi
 sizes=${SIZES:-200000 1000000}
+shapes=${SHAPES:-mix crlf blocks strings longexpr gotos}
 build=${BUILD:-build/bench}
 
 need() {  # need COMMAND PACKAGE: install PACKAGE when COMMAND is missing
@@ -91,9 +96,9 @@ run=$work/run
 mkdir -p "$run"
 ln -sf "$dravomac" "$run/dravomac"
 
-generate() {  # generate LINES: writes $work/BENCH<LINES>.M2S and $work/bench<LINES>.lua
-  local lines=$1
-  python3 bench/macrogen/gen_macro.py --lines "$lines" --macro "$work/BENCH$lines.M2S" \
+generate() {  # generate LINES [SHAPE]: writes $work/BENCH<LINES>.M2S and $work/bench<LINES>.lua
+  local lines=$1 shape=${2:-mix}
+  python3 bench/macrogen/gen_macro.py --lines "$lines" --shape "$shape" --macro "$work/BENCH$lines.M2S" \
     --lua "$work/bench$lines.lua" --defs "$work/defs.txt" ${OMIT:+--omit "$OMIT"}
   "$korvbef" build "$work/defs.txt" "$run/KORV2D.BEF"
   cp "$work/BENCH$lines.M2S" "$run/BENCH.M2S"
@@ -109,11 +114,11 @@ compile_once() {  # a run of dravomac on $run/BENCH.M2S that must succeed
 }
 
 if ((profile)); then
-  generate "$profile_lines"
+  generate "$profile_lines" "${SHAPE:-mix}"
   compile_once
   (cd "$run" && valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
      ./dravomac BENCH >/dev/null 2>"$work/valgrind.err")
-  echo "callgrind of $dravomac on $profile_lines lines (out file: $work/callgrind.out)"
+  echo "callgrind of $dravomac on $profile_lines lines, shape ${SHAPE:-mix} (out file: $work/callgrind.out)"
   grep -E 'Collected' "$work/valgrind.err" || true
   echo "--- self cost"
   callgrind_annotate "$work/callgrind.out" 2>/dev/null | sed -n '/^Ir/,$p' | head -32
@@ -152,8 +157,13 @@ echo "runs:     $runs rounds per size (medians), load before: $(cut -d' ' -f1-3 
 echo
 summary=$work/summary
 : >"$summary"
+shape_summary=$work/shape_summary
+: >"$shape_summary"
+: >"$summary.all"
+for shape in $shapes; do
 for lines in $sizes; do
-  generate "$lines"
+  echo "== shape $shape"
+  generate "$lines" "$shape"
   macro=$run/BENCH.M2S
   lua=$work/bench$lines.lua
   bytes=$(stat -c %s "$macro")
@@ -197,7 +207,19 @@ for lines in $sizes; do
   paste "$work/dravomac.times" "$work/luac.times" | awk '{ print $4 / $1, $5 / $2 }' >"$work/ratios"
   printf '  per round (median of %d): %.2fx (wall), %.2fx (cpu)\n\n' "$runs" \
     "$(median 1 "$work/ratios")" "$(median 2 "$work/ratios")"
+  awk -v s="$shape" -v l="$lines" -v r="$(median 1 "$work/ratios")" -v rc="$(median 2 "$work/ratios")" \
+    '$1 == l { w[$2] = $3; m[$2] = $5 } END {
+    printf "%-9s %9d %14.0f %14.0f %8.2fx %8.2fx %10d\n", s, l, l / w["dravomac"], l / w["luac"],
+      r, rc, m["dravomac"] }' "$summary" >>"$shape_summary"
+  # the next shape has sizes of the same names: this one's rows move aside
+  cat "$summary" >>"$summary.all"
+  : >"$summary"
 done
+done
+cp "$summary.all" "$summary"
+echo "per shape and size (lines/s wall; ratios: median per round, wall and cpu):"
+printf '%-9s %9s %14s %14s %9s %9s %10s\n' shape lines dravomac luac5.4 "x wall" "x cpu" "peak KiB"
+cat "$shape_summary"
 awk '$2 == "dravomac" { if ($5 > m) m = $5; if (min == "" || $5 < min) min = $5 } END {
   printf "dravomac peak memory: %d to %d KiB over all sizes (%s the 16 MiB target)\n",
     min, m, (m < 16384 ? "under" : "NOT under") }' "$summary"

@@ -3,7 +3,7 @@
 script, line for line, for the compiler benchmark (bench/compile.sh).
 
     gen_macro.py --lines N --macro BENCH.M2S --lua bench.lua [--defs DEFS.txt]
-                 [--seed S]
+                 [--seed S] [--shape SHAPE]
 
 Both files have exactly N lines, and line i of the script is the Lua form of
 line i of the macro: a declaration line becomes a line of locals, an
@@ -21,6 +21,16 @@ forwards to 16 labels placed once each along the program. Expressions stay
 short (the compiler has 10 integer, 10 real and 4 string temporaries per
 statement) and so does the nesting.
 
+--shape picks another program shape (the mix above is "mix", the default):
+  crlf      the mix with CR LF line ends (in the script too);
+  blocks    short statements in many small IF / WHILE / REPEAT blocks, nested
+            up to three deep, over a handful of variables;
+  strings   mostly string commands, with texts up to 60 characters;
+  longexpr  long integer and real expressions, nine operators each, with up
+            to four partial results waiting at once (near the temporaries'
+            limit);
+  gotos     80 labels and many conditional and plain GOTOs between them.
+
 --defs writes the definition list (korvbef's text form) that the macro's
 system parameters need. The output depends only on N and the seed.
 """
@@ -35,6 +45,7 @@ N_PNT = 16      # P1..P16   PUNKT     / p1..p16 (tables with x, y, z)
 N_STR = 8       # S1..S8    CHARACTER / s1..s8
 N_LABEL = 16    # L1..L16   MARKE     / ::l1:: .. ::l16::
 PER_LINE = 10   # names per declaration line
+LABELS_PER_LINE = 16
 
 # The string-definition header and its Lua counterpart (one local each).
 STRING_DEFS = ["Punkt eingeben", "Abstand", "Ergebnis", "Fertig"]
@@ -51,18 +62,45 @@ SIMPLE_MIX = {"int": 14, "intdiv": 4, "dbl": 12, "mixed": 6, "neg": 3, "pset": 5
 ITEM_MIX = {"simple": 60, "control": 26, "dialog": 3, "goto": 3}
 
 
+
+class Shape:
+    """What a program shape changes of the mix: variables in use, labels,
+    weights, nesting and block sizes, line end."""
+
+    def __init__(self, used_int=N_INT, used_dbl=N_DBL, labels=N_LABEL, simple=None, items=None,
+                 max_nest=MAX_NEST, body=(1, 3), nest_one_in=5, line_end="\n", long_texts=False):
+        self.used_int, self.used_dbl, self.labels = used_int, used_dbl, labels
+        self.simple = simple or SIMPLE_MIX
+        self.items = items or ITEM_MIX
+        self.max_nest, self.body, self.nest_one_in = max_nest, body, nest_one_in
+        self.line_end, self.long_texts = line_end, long_texts
+
+
+SHAPES = {
+    "mix": Shape(),
+    "crlf": Shape(line_end="\r\n"),
+    "blocks": Shape(used_int=4, used_dbl=3, simple={"short": 10, "inc": 6},
+                    items={"simple": 10, "control": 90}, max_nest=4, body=(1, 2), nest_one_in=3),
+    "strings": Shape(simple={"string": 80, "dialog": 5, "int": 5}, items={"simple": 95, "control": 5},
+                     long_texts=True),
+    "longexpr": Shape(simple={"longint": 10, "longdbl": 10}, items={"simple": 95, "control": 5}),
+    "gotos": Shape(labels=80, items={"simple": 40, "goto": 45, "jump": 10, "control": 5}),
+}
+
+
 class Gen:
-    def __init__(self, seed, omit=()):
+    def __init__(self, seed, omit=(), shape=SHAPES["mix"]):
         self.r = random.Random(seed)
         self.stats = {}
         self.omit = set(omit)
+        self.shape = shape
 
     # -- operands -----------------------------------------------------------
     def ai(self):
-        return self.r.randint(1, N_INT)
+        return self.r.randint(1, self.shape.used_int)
 
     def xi(self):
-        return self.r.randint(1, N_DBL)
+        return self.r.randint(1, self.shape.used_dbl)
 
     def pi(self):
         return self.r.randint(1, N_PNT)
@@ -81,8 +119,9 @@ class Gen:
 
     # -- one-line statements: (macro, lua) ------------------------------------
     def simple(self):
-        kinds = [k for k in SIMPLE_MIX if k not in self.omit]
-        k = self.r.choices(kinds, weights=[SIMPLE_MIX[k] for k in kinds])[0]
+        mix = self.shape.simple
+        kinds = [k for k in mix if k not in self.omit]
+        k = self.r.choices(kinds, weights=[mix[k] for k in kinds])[0]
         self.count(k, 1)
         return getattr(self, "s_" + k)()
 
@@ -92,6 +131,64 @@ class Gen:
         op2 = self.r.choice(["+", "-"])
         return ("A%d = A%d %s A%d %s %s" % (i, j, op, k, op2, c),
                 "a%d = a%d %s a%d %s %s" % (i, j, op, k, op2, c))
+
+    def s_short(self):
+        i, j, c = self.ai(), self.ai(), self.ic()
+        op = self.r.choice(["+", "-", "*"])
+        return ("A%d = A%d %s %s" % (i, j, op, c), "a%d = a%d %s %s" % (i, j, op, c))
+
+    def s_inc(self):
+        i = self.ai()
+        return ("A%d = A%d + 1" % (i, i), "a%d = a%d + 1" % (i, i))
+
+    def long_expression(self, operand, operators):
+        """Nine operators over operand(): the expression so far is put in
+        parentheses behind a product up to four times, so up to four partial
+        results wait at once: (macro, lua)."""
+        m, l = operand()
+        ops = parens = 0
+        while ops < 9:
+            op = self.r.choice(operators)
+            if parens < 4 and ops < 8 and self.r.randrange(5) < 2:
+                (am, al), (bm, bl) = operand(), operand()
+                m, l = "%s * %s %s (%s)" % (am, bm, op, m), "%s * %s %s (%s)" % (al, bl, op, l)
+                ops += 2
+                parens += 1
+            else:
+                om, ol = operand()
+                m, l = "%s %s %s" % (m, op, om), "%s %s %s" % (l, op, ol)
+                ops += 1
+        return m, l
+
+    def int_operand(self):
+        if self.r.randrange(3) == 0:
+            c = self.ic()
+            return c, c
+        i = self.ai()
+        return "A%d" % i, "a%d" % i
+
+    def dbl_operand(self):
+        if self.r.randrange(3) == 0:
+            c = self.rc()
+            return c, c
+        i = self.xi()
+        return "X%d" % i, "x%d" % i
+
+    def s_longint(self):
+        m, l = self.long_expression(self.int_operand, ["+", "-", "*"])
+        i = self.ai()
+        return "A%d = %s" % (i, m), "a%d = %s" % (i, l)
+
+    def s_longdbl(self):
+        m, l = self.long_expression(self.dbl_operand, ["+", "-", "*", "/"])
+        i = self.xi()
+        return "X%d = %s" % (i, m), "x%d = %s" % (i, l)
+
+    def text(self):
+        if not self.shape.long_texts:
+            return "Text %d" % self.r.randint(1, 9999)
+        words = ["Punkt", "Abstand", "Linie", "Kreis", "Ebene", "Schraffur", "Blatt", "Mass"]
+        return " ".join(self.r.choice(words) for _ in range(self.r.randint(2, 7)))[:60]
 
     def s_intdiv(self):
         i, j, c, d = self.ai(), self.ai(), self.ic(), self.ic()
@@ -148,7 +245,7 @@ class Gen:
         k = r.randrange(7)
         s = self.si()
         if k == 0:
-            text = "Text %d" % r.randint(1, 9999)
+            text = self.text()
             return ('STRCPY(S%d, "%s")' % (s, text), 's%d = "%s"' % (s, text))
         if k == 1:
             t = self.si()
@@ -166,7 +263,8 @@ class Gen:
             i = self.ai()
             return ("A%d = STRLEN(S%d)" % (i, s), "a%d = #s%d" % (i, s))
         i = self.ai()
-        return ('A%d = STRCMP(S%d, "Ende")' % (i, s), 'a%d = strcmp(s%d, "Ende")' % (i, s))
+        text = self.text() if self.shape.long_texts else "Ende"
+        return ('A%d = STRCMP(S%d, "%s")' % (i, s, text), 'a%d = strcmp(s%d, "%s")' % (i, s, text))
 
     def s_param(self):
         name, _code, ptype = self.r.choice(PARAMS)
@@ -233,8 +331,8 @@ class Gen:
     # -- items: lists of (depth, macro, lua) ---------------------------------
     def body(self, depth, nest):
         out = []
-        for _ in range(self.r.randint(1, 3)):
-            if nest < MAX_NEST and self.r.randrange(5) == 0:
+        for _ in range(self.r.randint(*self.shape.body)):
+            if nest < self.shape.max_nest and self.r.randrange(self.shape.nest_one_in) == 0:
                 out += self.control(depth, nest + 1)
             else:
                 m, l = self.simple()
@@ -281,22 +379,32 @@ class Gen:
                 (1, "GOTO L%d" % label, "goto l%d" % label),
                 (0, "ENDIF", "end")]
 
+    def jump(self, label):
+        self.count("goto", 1)
+        return [(0, "GOTO L%d" % label, "goto l%d" % label)]
+
     def item(self, placed):
         """One top-level item; placed is the number of labels placed so far."""
-        kinds = [k for k in ITEM_MIX if k not in self.omit]
-        k = self.r.choices(kinds, weights=[ITEM_MIX[k] for k in kinds])[0]
+        mix = self.shape.items
+        kinds = [k for k in mix if k not in self.omit]
+        k = self.r.choices(kinds, weights=[mix[k] for k in kinds])[0]
         if k == "control":
             return self.control(0, 1)
         if k == "dialog":
             return self.dialog_block()
-        if k == "goto":
-            # Backwards to the last label placed, or forwards to the next one.
+        if k in ("goto", "jump"):
+            # Backwards to the last label placed, or forwards to the next one
+            # (a plain jump only forwards, so that the program still ends).
             targets = []
-            if placed >= 1:
+            if placed >= 1 and k == "goto":
                 targets.append(placed)
-            if placed < N_LABEL:
+            if placed < self.shape.labels:
                 targets.append(placed + 1)
-            return self.goto(self.r.choice(targets))
+            if not targets:
+                m, l = self.simple()
+                return [(0, m, l)]
+            label = self.r.choice(targets)
+            return self.goto(label) if k == "goto" else self.jump(label)
         m, l = self.simple()
         return [(0, m, l)]
 
@@ -305,7 +413,7 @@ def names(prefix, count, first):
     return ["%s%d" % (prefix, n) for n in range(first, min(first + PER_LINE, count + 1))]
 
 
-def header():
+def header(shape):
     """The lines before the statements: (macro, lua) pairs."""
     pairs = []
     for n, text in enumerate(STRING_DEFS, 1):
@@ -325,34 +433,39 @@ def header():
     block("DOUBLE", "X", N_DBL, "0.0")
     block("PUNKT", "P", N_PNT, "{x = 0.0, y = 0.0, z = 0.0}")
     block("CHARACTER", "S", N_STR, '""')
-    labels = ", ".join("L%d" % n for n in range(1, N_LABEL + 1))
-    # Lua needs no label declarations; its helpers stand on this line instead.
+    labels = ", ".join("L%d" % n for n in range(1, min(LABELS_PER_LINE, shape.labels) + 1))
     helpers = ("local param, distanz, toint, strcmp, dlginit, dlgsetint, dlgsetdbl, "
                "dlgsetstring, dlgsetcheck, dlgshow = {layer = 0, radius = 0.0, winkel1 = 0.0, "
                "stift = 0}, function(p, q) return p.x - q.x end, math.floor, "
                "function(a, b) return a < b and -1 or 0 end, function() end, function() end, "
                "function() end, function() end, function() end, function() end")
     pairs.append(("MARKE " + labels, helpers))
+    # Lua needs no label declarations: its helpers stand on the first line
+    # instead, and a "do end" on each further one.
+    for first in range(1 + LABELS_PER_LINE, shape.labels + 1, LABELS_PER_LINE):
+        last = min(first + LABELS_PER_LINE, shape.labels + 1)
+        pairs.append(("MARKE " + ", ".join("L%d" % n for n in range(first, last)), "do end"))
     return pairs
 
 
 TRAILER = ("ENDE MAKRO", "return title")
 
 
-def generate(lines, seed, macro_out, lua_out, omit=()):
-    head = header()
+def generate(lines, seed, macro_out, lua_out, omit=(), shape=SHAPES["mix"]):
+    head = header(shape)
+    n_label = shape.labels
     budget = lines - len(head) - 1
-    if budget < N_LABEL + 1:
-        sys.exit("gen_macro: at least %d lines" % (len(head) + N_LABEL + 2))
-    g = Gen(seed, omit)
+    if budget < n_label + 1:
+        sys.exit("gen_macro: at least %d lines" % (len(head) + n_label + 2))
+    g = Gen(seed, omit, shape)
     body = []
     placed = 0
     while True:
         # Labels stand at even distances; the last one shortly before the end.
-        while placed < N_LABEL and len(body) >= (placed + 1) * budget // (N_LABEL + 1):
+        while placed < n_label and len(body) >= (placed + 1) * budget // (n_label + 1):
             placed += 1
             body.append((0, "L%d:" % placed, "::l%d::" % placed))
-        left = budget - len(body) - (N_LABEL - placed)
+        left = budget - len(body) - (n_label - placed)
         if left <= 0:
             break
         item = g.item(placed)
@@ -360,27 +473,28 @@ def generate(lines, seed, macro_out, lua_out, omit=()):
             m, l = g.simple()
             item = [(0, m, l)]
         body += item
-    while placed < N_LABEL:
+    while placed < n_label:
         placed += 1
         body.append((0, "L%d:" % placed, "::l%d::" % placed))
 
-    with open(macro_out, "w", newline="\n") as mf, open(lua_out, "w", newline="\n") as lf:
+    nl = shape.line_end
+    with open(macro_out, "w", newline="") as mf, open(lua_out, "w", newline="") as lf:
         for m, l in head:
-            mf.write(m + "\n")
-            lf.write(l + "\n")
+            mf.write(m + nl)
+            lf.write(l + nl)
         chunk_m, chunk_l = [], []
         for depth, m, l in body:
             pad = "  " * depth
-            chunk_m.append(pad + m + "\n")
-            chunk_l.append(pad + l + "\n")
+            chunk_m.append(pad + m + nl)
+            chunk_l.append(pad + l + nl)
             if len(chunk_m) >= 65536:
                 mf.write("".join(chunk_m))
                 lf.write("".join(chunk_l))
                 chunk_m, chunk_l = [], []
         mf.write("".join(chunk_m))
         lf.write("".join(chunk_l))
-        mf.write(TRAILER[0] + "\n")
-        lf.write(TRAILER[1] + "\n")
+        mf.write(TRAILER[0] + nl)
+        lf.write(TRAILER[1] + nl)
     return g.stats, len(head) + len(body) + 1
 
 
@@ -399,19 +513,23 @@ def main():
     ap.add_argument("--lua", required=True)
     ap.add_argument("--defs")
     ap.add_argument("--seed", type=int, default=7)
+    ap.add_argument("--shape", default="mix", choices=sorted(SHAPES),
+                    help="program shape (default: mix)")
     ap.add_argument("--omit", default="",
                     help="comma-separated statement kinds to leave out (e.g. dialog,string)")
     args = ap.parse_args()
     omit = [k for k in args.omit.split(",") if k]
-    unknown = [k for k in omit if k not in SIMPLE_MIX and k not in ITEM_MIX]
+    shape = SHAPES[args.shape]
+    unknown = [k for k in omit if k not in shape.simple and k not in shape.items]
     if unknown:
         sys.exit("gen_macro: unknown kind %s (kinds: %s)"
-                 % (", ".join(unknown), ", ".join(sorted(set(SIMPLE_MIX) | set(ITEM_MIX)))))
-    stats, total = generate(args.lines, args.seed, args.macro, args.lua, omit)
+                 % (", ".join(unknown), ", ".join(sorted(set(shape.simple) | set(shape.items)))))
+    stats, total = generate(args.lines, args.seed, args.macro, args.lua, omit, shape)
     if args.defs:
         write_defs(args.defs)
     mix = ", ".join("%s %d" % kv for kv in sorted(stats.items(), key=lambda kv: -kv[1]))
-    print("gen_macro: %d lines each (statement lines by kind: %s)" % (total, mix), file=sys.stderr)
+    print("gen_macro: %s, %d lines each (statement lines by kind: %s)" % (args.shape, total, mix),
+          file=sys.stderr)
 
 
 if __name__ == "__main__":

@@ -73,7 +73,9 @@ void JumpMarks::note_reference(std::size_t index, int32_t previous, int32_t pos)
 
 // A mark with complete notes (a declared label) gets its address written
 // into the noted operands, newest first as its chain would give them.
-int32_t JumpMarks::mark_resolve(int32_t number) {
+int32_t JumpMarks::mark_resolve(int32_t number) { return resolve(number, nullptr); }
+
+int32_t JumpMarks::resolve(int32_t number, std::vector<CodeWriter::WordPatch>* deferred) {
   const Slot* slot = slot_of(number);
   if (slot == nullptr) return 0;
   if (slot->address == 0) return slot->chain > 0 ? -1 : 0;
@@ -84,7 +86,12 @@ int32_t JumpMarks::mark_resolve(int32_t number) {
   }
   const std::vector<int32_t>& noted = noted_[index];
   for (auto p = noted.rbegin(); p != noted.rend(); ++p) {
-    if (int64_t{*p} + 4 <= out_.Progcount()) out_.write_word_at(*p, slot->address);
+    if (int64_t{*p} + 4 > out_.Progcount()) continue;
+    if (deferred != nullptr) {
+      deferred->push_back({*p, slot->address});
+    } else {
+      out_.write_word_at(*p, slot->address);
+    }
   }
   return 0;
 }
@@ -105,9 +112,17 @@ void JumpMarks::patch_chain(int32_t chain, int32_t address) {
 void JumpMarks::resolve_labels() {
   const int32_t base = symbols_.kind_base(kind::MARKE);
   const int32_t labels = symbols_.kind_count(kind::MARKE);
+  // The noted operands of all labels are written together, in the file's
+  // order; before an error is reported, since it can end the run.
+  std::vector<CodeWriter::WordPatch> patches;
   for (int32_t i = 1; i <= labels; ++i) {
-    if (mark_resolve(base + i) == -1) diag_.report_error(error_label_not_found);
+    if (resolve(base + i, &patches) == -1) {
+      out_.write_words_at(patches);
+      patches.clear();
+      diag_.report_error(error_label_not_found);
+    }
   }
+  out_.write_words_at(patches);
 }
 
 int32_t JumpMarks::mark_open() {

@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "output/code_writer.h"
+
 namespace dravo {
 
 class Diagnostics;
-class CodeWriter;
 class SymbolTable;
 
 class JumpMarks {
@@ -20,7 +21,9 @@ class JumpMarks {
   // Handed out by mark_open at the limit; every operation refuses it.
   static constexpr int32_t no_mark = -1;
 
-  static constexpr std::size_t default_noted_limit = std::size_t{1} << 16;
+  // 4 bytes each: 2 MiB at most, which a macro of a million lines of
+  // forward GOTOs does not reach.
+  static constexpr std::size_t default_noted_limit = std::size_t{1} << 19;
 
   // noted_limit: how many waiting references to declared labels are noted.
   JumpMarks(const SymbolTable& symbols, CodeWriter& out, Diagnostics& diag,
@@ -50,6 +53,9 @@ class JumpMarks {
   Slot* slot_of(int32_t number);
   int32_t first_generated() const;
   void patch_chain(int32_t chain, int32_t address);
+  // mark_resolve, with the noted operands' patches added to deferred (when
+  // given) instead of written at once.
+  int32_t resolve(int32_t number, std::vector<CodeWriter::WordPatch>* deferred);
   void note_reference(std::size_t index, int32_t previous, int32_t pos);
 
   std::array<Slot, slots> slots_{};

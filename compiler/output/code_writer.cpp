@@ -173,6 +173,43 @@ void CodeWriter::write_word_at(int32_t pos, int32_t value) {
   put_at(pos, bytes, sizeof bytes);
 }
 
+// Patches wholly before the buffer are gathered into blocks of the file: a
+// block is read, patched and written back in one piece. The rest, and all
+// of them on a stream without a descriptor, go one by one.
+void CodeWriter::write_words_at(std::vector<WordPatch>& patches) {
+  // stable: of two patches of one word the later still wins
+  std::stable_sort(patches.begin(), patches.end(),
+                   [](const WordPatch& a, const WordPatch& b) { return a.pos < b.pos; });
+  constexpr int64_t block_bytes = 64 * 1024;
+  const int fd = fileno(file_);
+  const bool in_place = fd >= 0 && std::fflush(file_) == 0;
+  std::vector<uint8_t> block;
+  std::size_t i = 0;
+  while (i < patches.size()) {
+    const int64_t start = patches[i].pos;
+    std::size_t end = i;
+    while (end < patches.size() && patches[end].pos >= 0 &&
+           int64_t{patches[end].pos} + 4 <= buffer_start_ &&
+           int64_t{patches[end].pos} + 4 - start <= block_bytes) {
+      ++end;
+    }
+    if (!in_place || end == i) {
+      write_word_at(patches[i].pos, patches[i].value);
+      ++i;
+      continue;
+    }
+    const int64_t size = int64_t{patches[end - 1].pos} + 4 - start;
+    block.resize(static_cast<std::size_t>(size));
+    if (pread(fd, block.data(), block.size(), start) != static_cast<ssize_t>(size)) {
+      for (; i < end; ++i) write_word_at(patches[i].pos, patches[i].value);
+      continue;
+    }
+    for (; i < end; ++i) put_le32(block.data() + (patches[i].pos - start), patches[i].value);
+    const ssize_t put = pwrite(fd, block.data(), block.size(), start);
+    (void)put;
+  }
+}
+
 // Bytes before the buffer come from the file, and so do bytes past the
 // output (zero where the file has none); the buffer holds the newest.
 void CodeWriter::get_at(int64_t pos, uint8_t* bytes, std::size_t size) {

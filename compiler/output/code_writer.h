@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace dravo {
 
@@ -51,6 +52,14 @@ class CodeWriter {
   // patching: bytes past the output read as zero. Writing goes on at the end.
   int32_t read_word_at(int32_t pos);
   void write_word_at(int32_t pos, int32_t value);
+  // The same as write_word_at for each patch in turn, with the patches of
+  // the file's written part applied a block at a time (a macro's labels can
+  // have hundreds of thousands of references). The patches are sorted.
+  struct WordPatch {
+    int32_t pos;
+    int32_t value;
+  };
+  void write_words_at(std::vector<WordPatch>& patches);
 
   // Hands the buffered output to the stream; a failure ends the run with
   // failure_text.

@@ -420,3 +420,53 @@ TEST(CodeWriterFailure, ReadOnlyStreamFailsAtFirstWord) {
 
 }  // namespace
 }  // namespace dravo::test
+
+namespace dravo::test {
+namespace {
+
+// Patches written together land exactly where and as the same patches
+// written one by one do: in the file (in blocks, also more than one block
+// apart), across the buffer's start, in the buffer; a later patch of the
+// same word wins.
+class WordPatchesTest : public ::testing::TestWithParam<std::size_t> {};
+
+std::vector<uint8_t> patched_output(std::size_t buffer_bytes, bool together) {
+  std::FILE* file = std::tmpfile();
+  CapturedStream err;
+  Diagnostics diag(err.stream());
+  CodeWriter writer(file, diag, buffer_bytes);
+  writer.emit_string(op::SETSTR, 1, 1, "A");  // the words after it are not 4-aligned
+  for (int32_t i = 0; i < 70000; ++i) writer.emit1(i);
+  std::vector<CodeWriter::WordPatch> patches;
+  uint32_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    const auto pos = static_cast<int32_t>(14 + 4 * ((seed >> 8) % 70000));
+    patches.push_back({pos, -i});
+  }
+  patches.push_back({14 + 4 * 17, 777});  // a word patched twice
+  patches.push_back({10, 888});           // the text's last bytes and the next word's first
+  std::vector<CodeWriter::WordPatch> one_by_one = patches;
+  if (together) {
+    writer.write_words_at(patches);
+  } else {
+    for (const auto& p : one_by_one) writer.write_word_at(p.pos, p.value);
+  }
+  writer.flush("flush");
+  std::vector<uint8_t> bytes = file_bytes(file);
+  std::fclose(file);
+  return bytes;
+}
+
+TEST_P(WordPatchesTest, TogetherEqualsOneByOne) {
+  EXPECT_EQ(patched_output(GetParam(), true), patched_output(GetParam(), false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buffers, WordPatchesTest,
+                         ::testing::Values(CodeWriter::default_buffer_bytes, 100000, 8, 0),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return "buffer_" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace dravo::test
