@@ -57,8 +57,6 @@ CompileResult no_memory() {
   return result;
 }
 
-std::size_t size_of(void* file) { return static_cast<MemoryFile*>(file)->size(); }
-
 // The end of an accepted or refused parse, with dravomac's console lines up
 // to the dialog file (which a compilation in memory has not).
 int finish(Compilation& c, Streams& s, int parse_result, bool listing) {
@@ -100,7 +98,7 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   DefinitionFile defs(definitions, diag);
   Compilation c(diag, defs, s.prepared.stream(), s.compiled.stream(), s.out.stream());
   ColumnMap columns;
-  DiagnosticRecorder recorder(diag, c.scanner, &size_of, &s.err);
+  DiagnosticRecorder recorder(diag, c.scanner, s.err);
   diag.set_observer(&recorder);
   IndexRecorder index(diag);
   if (options.index) c.token_observer = &index;
