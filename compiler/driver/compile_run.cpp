@@ -3,12 +3,14 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "base/definition_file.h"
 #include "base/diagnostics.h"
+#include "driver/check_run.h"
 #include "base/run_end.h"
 #include "driver/definition_lookup.h"
 #include "driver/directory_lock.h"
@@ -292,6 +294,7 @@ int compile_run(int argc, char** argv, std::FILE* out, std::FILE* err) {
   if (argc == 2) {
     if (const std::optional<int> status = print_program_info(argv[1], out)) return *status;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) return check_run(argc, argv, out, err);
   if (argc < 2) {
     std::fprintf(err, "\nVerwendung: %s Sourcefile [ Exefile ] !\n", "dravomac");
     return 1;
