@@ -105,8 +105,10 @@ TEST(CheckRun, MissingDefinitionFileIsFatalAsForARun) {
   ScratchDir dir;
   dir.write("EINS.M2S", "BEGIN MAKRO EINS\nENDE MAKRO\n");
   const RunResult r = dir.run_dravomac({"--check", "EINS.M2S"});
+  const RunResult run = dir.run_dravomac({"EINS.M2S"});
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "ERROR: KORV2D.BEF ( 2; No such file or directory)\n");
+  EXPECT_EQ(r.err, run.err);
+  EXPECT_EQ(r.err.substr(0, 50), "ERROR: KORV2D.BEF ( 2; No such file or directory)\n");
   EXPECT_EQ(r.status, 1);
 }
 

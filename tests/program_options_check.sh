@@ -9,11 +9,13 @@ set -u
 bin=$1
 failures=0
 
-# program | arguments | status | stream that must hold text (out/err) | text it must start with
+# program | arguments | status | stream that must hold text (out/err; err+
+# when a run's banner may stand on standard output too) | text it must start
+# with
 rows=(
   "dravomac|--help|0|out|Usage: dravomac"
   "dravomac|--version|0|out|dravomac "
-  "dravomac|--bogus|1|err|ERROR: --bogus.M2S"
+  "dravomac|--bogus|1|err+|ERROR: --bogus.M2S"
   "dravomac||1|err|"
   "korvbef|--help|0|out|Usage: korvbef"
   "korvbef|--version|0|out|korvbef "
@@ -37,6 +39,8 @@ rows=(
 
 for row in "${rows[@]}"; do
   IFS='|' read -r program arguments want_status stream prefix <<<"$row"
+  other_may_hold_text=0
+  if [ "$stream" = "err+" ]; then stream=err; other_may_hold_text=1; fi
   [ -x "$bin/$program" ] || continue
   dir=$(mktemp -d)
   # shellcheck disable=SC2086
@@ -50,7 +54,7 @@ for row in "${rows[@]}"; do
     problem="status $status, not $want_status"
   elif [ ! -s "$dir.$stream" ]; then
     problem="nothing on standard ${stream/err/error}"
-  elif [ -s "$dir.$other" ]; then
+  elif [ "$other_may_hold_text" = 0 ] && [ -s "$dir.$other" ]; then
     problem="unexpected text on standard ${other/err/error}: $(head -c 200 "$dir.$other")"
   elif [ -n "$prefix" ] && [ "$(head -c ${#prefix} "$dir.$stream")" != "$prefix" ]; then
     problem="does not start with '$prefix': $(head -c 200 "$dir.$stream")"

@@ -19,7 +19,7 @@
 #include "driver/program_info.h"
 #include "parse/compilation.h"
 #include "driver/run_names.h"
-#include "driver/source_encoding.h"
+#include "unit/source_encoding.h"
 #include "driver/source_preparation.h"
 #include "output/compiled_format.h"
 #include "output/listing.h"

@@ -14,6 +14,7 @@
 #include "unit/diagnostic_recorder.h"
 #include "unit/memory_file.h"
 #include "unit/source_index.h"
+#include "unit/source_encoding.h"
 #include "unit/source_preparation.h"
 
 namespace dravo {
@@ -35,15 +36,27 @@ struct Streams {
     compiled.reserve(source_bytes.size() * 3);
   }
   MemoryFile source;
-  MemoryFile prepared, compiled, listing, out, err;
+  MemoryFile converted, prepared, compiled, listing, out, err;
 
   bool all_open() const {
-    for (const MemoryFile* f : {&source, &prepared, &compiled, &listing, &out, &err}) {
+    for (const MemoryFile* f : {&source, &converted, &prepared, &compiled, &listing, &out, &err}) {
       if (f->stream() == nullptr) return false;
     }
     return true;
   }
 };
+
+// The source as the preparation reads it: a UTF-8 source in its
+// Windows-1252 form (in s.converted), as a run reads it; a character that
+// has no such form ends the compilation once every one is reported.
+// Columns of the index then count the converted bytes.
+std::FILE* windows1252_source(Streams& s, Diagnostics& diag) {
+  if (detect_source_encoding(s.source.stream()) != SourceEncoding::utf8) return s.source.stream();
+  const int32_t faulty_lines = convert_utf8_source(s.source.stream(), s.converted.stream(), diag.stream());
+  if (faulty_lines < 0) diag.fatal_io_error(prepared_name);
+  if (faulty_lines > 0) end_run(1);
+  return s.converted.stream();
+}
 
 // The result when not even the streams could be made.
 CompileResult no_memory() {
@@ -109,8 +122,9 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   bool accepted = false;
   try {
     c.writer.write_kennung();
-    prepare_source(s.source.stream(), s.prepared.stream(), s.err.stream(),
-                   LineReader::default_block_bytes, true, &columns);
+    diag.count_errors(prepare_source(windows1252_source(s, diag), s.prepared.stream(),
+                                     s.err.stream(), LineReader::default_block_bytes, true,
+                                     &columns));
     if (std::ferror(s.prepared.stream())) diag.fatal_io_error(prepared_name);
     prepared = true;
     recorder.preparation_ended();

@@ -1,4 +1,4 @@
-#include "driver/source_encoding.h"
+#include "unit/source_encoding.h"
 
 #include <cstring>
 #include <memory>
