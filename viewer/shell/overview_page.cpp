@@ -59,8 +59,8 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
   auto* page = new wxBoxSizer(wxVERTICAL);
   page->Add(fields, 0, wxEXPAND | wxALL, 4);
-  page->Add(table_, 3, wxEXPAND | wxLEFT | wxRIGHT, 4);
-  page->Add(chart_, 2, wxEXPAND | wxALL, 4);
+  page->Add(table_, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
+  page->Add(chart_, 1, wxEXPAND | wxALL, 4);
   SetSizer(page);
 
   grouping_->Bind(wxEVT_CHOICE, &COverviewPage::OnFieldChanged, this);
