@@ -8,6 +8,7 @@
 #include "export_mode.h"
 #include "pdf_mode.h"
 #include "replace_file.h"
+#include "summary_mode.h"
 
 namespace korvzeit {
 namespace {
@@ -73,12 +74,13 @@ std::optional<ExportKind> ExportKindOfName(const std::string& path) {
 std::optional<std::string> ExportToFile(const CommandLine& command, ExportKind kind, const std::string& target) {
   if (kind == ExportKind::kCsv) return ExportText(command, ExportFormat::kCsv, target);
   if (kind == ExportKind::kJson) return ExportText(command, ExportFormat::kJson, target);
-  CommandLine pdf = command;
-  pdf.mode = RunMode::kPdf;
-  pdf.pdfPath = target;
+  // A log that cannot be read whole gives no PDF at all, as it gives no
+  // CSV or JSON; the writer replaces its target only when it is complete.
   ErrorText messages;
-  // The PDF writer replaces its target only when the document is complete.
-  if (RunPdfMode(pdf, messages.stream()) != 0) return Failed(target, messages.Text());
+  const BuiltPdf pdf = BuildPdfContent(command, TellOn(messages.stream()));
+  if (!pdf.complete) return Failed(target, messages.Text());
+  std::string error;
+  if (!WritePdf(target, pdf.content, error)) return Failed(target, error);
   return std::nullopt;
 }
 

@@ -76,6 +76,7 @@ bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
   pages_->AddPage(overview_, korvzeit::Text(korvzeit::text::kOverviewPage));
   if (auto* manager = dynamic_cast<CKorvZeitDocManager*>(doc->GetDocumentManager())) {
     text_->SetDropTarget(new DropTarget(*manager));
+    overview_->SetDropTarget(new DropTarget(*manager));
     overview_->SetTarget(manager->Settings().targetSeconds);
   }
   frame->Layout();
@@ -236,6 +237,8 @@ bool CKorvZeitView::FindNext(const wxString& what) {
     ShowStatus(wxString::Format(korvzeit::Text(korvzeit::text::kNotFound), what));
     return false;
   }
+  // Suchen searches the report, which comes to the front for it.
+  if (pages_->GetCurrentPage() != text_) pages_->SetSelection(0);
   const korvzeit::TextPlace end{match->start.line, match->start.column + match->length};
   text_->Select(match->start, end);
   text_->ShowPlace(end);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
+#include <wx/dnd.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -18,6 +19,7 @@
 #include "gui_harness.h"
 #include "mainframe.h"
 #include "overview_page.h"
+#include "report_canvas.h"
 #include "resources.h"
 #include "summary_chart.h"
 #include "target_dialog.h"
@@ -320,6 +322,32 @@ TEST_F(OverviewTest, ExportOffersTheThreeFormatsAndNeedsALog) {
   wxUpdateUIEvent after(ID_FILE_EXPORT);
   View(run).ProcessEvent(after);
   EXPECT_TRUE(after.GetEnabled());
+}
+
+
+// With the overview in front, a file dropped on it opens, and Suchen
+// brings the report to the front with the place found.
+TEST_F(OverviewTest, OverviewInFrontTakesDropsAndFindShowsTheReport) {
+  const auto first = dir / "first.kvz";
+  const auto dropped = dir / "dropped.kvz";
+  WriteLog(first, SamplePeriods(3));
+  WriteLog(dropped, SamplePeriods(6));
+  RunningApp run({first.string()});
+  CKorvZeitView& view = View(run);
+  view.Pages()->SetSelection(1);
+  auto* target = dynamic_cast<wxFileDropTarget*>(view.Overview()->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  wxArrayString files;
+  files.Add(dropped.string());
+  EXPECT_TRUE(target->OnDropFiles(40, 40, files));
+  run.Pump();
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), HeadlessReport(dropped));
+  EXPECT_EQ(TableOnPage(*view.Overview()), SummaryTable({"--summary=day", dropped.string()}));
+  EXPECT_EQ(view.Pages()->GetSelection(), 1);
+  EXPECT_TRUE(view.FindNext("morvak"));
+  EXPECT_EQ(view.Pages()->GetSelection(), 0);
+  EXPECT_EQ(ToUtf8(run.text().GetStringSelection()), "morvak");
+  EXPECT_TRUE(run.warnings().empty());
 }
 
 }  // namespace
