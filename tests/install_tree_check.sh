@@ -58,7 +58,7 @@ if [[ " ${programs[*]} " == *" KorvZeit "* ]]; then
 fi
 
 doc=share/doc/$package
-for file in README.md copyright changelog.Debian.gz docs/korvzeit.png \
+for file in README.md copyright changelog.Debian.gz docs/korvzeit.png docs/korvzeit-overview.png \
   examples/KORV2D.txt examples/RECHTECK.M2S examples/worktime.kvz examples/worktime.txt; do
   need_file "$doc/$file"
 done

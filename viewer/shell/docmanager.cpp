@@ -13,6 +13,7 @@
 #include "mainframe.h"
 #include "printjob.h"
 #include "resources.h"
+#include "target_dialog.h"
 #include "view.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKorvZeitDocManager, wxDocManager);
@@ -21,6 +22,7 @@ wxBEGIN_EVENT_TABLE(CKorvZeitDocManager, wxDocManager)
   EVT_MENU(wxID_NEW, CKorvZeitDocManager::OnNew)
   EVT_MENU(wxID_OPEN, CKorvZeitDocManager::OnOpen)
   EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, CKorvZeitDocManager::OnRecent)
+  EVT_MENU(korvzeit::ID_VIEW_TARGET, CKorvZeitDocManager::OnTarget)
 wxEND_EVENT_TABLE()
 
 CKorvZeitDocManager::CKorvZeitDocManager() : wxDocManager(0, true) {
@@ -34,6 +36,24 @@ void CKorvZeitDocManager::UseSettingsFile(const wxString& file) {
   if (auto* frame = dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()))
     frame->PlaceAt(settings_.window);
   RecentFilesChanged();
+  ShowTarget();
+}
+
+void CKorvZeitDocManager::SetTarget(const std::optional<int64_t>& targetSeconds) {
+  settings_.targetSeconds = targetSeconds;
+  SaveSettings();
+  ShowTarget();
+}
+
+void CKorvZeitDocManager::ShowTarget() {
+  CKorvZeitDoc* doc = Document();
+  if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->SetTarget(settings_.targetSeconds);
+}
+
+void CKorvZeitDocManager::OnTarget(wxCommandEvent&) {
+  CTargetDialog dialog(wxTheApp->GetTopWindow(), settings_.targetSeconds);
+  std::optional<int64_t> target;
+  if (dialog.ShowModal() == wxID_OK && dialog.Read(target)) SetTarget(target);
 }
 
 void CKorvZeitDocManager::SaveSettings() const {

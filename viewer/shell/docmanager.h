@@ -26,6 +26,9 @@ class CKorvZeitDocManager : public wxDocManager {
   // when the window closes.
   void RememberWindowPlace(const korvzeit::WindowPlace& place) { settings_.window = place; }
   const korvzeit::Settings& Settings() const { return settings_; }
+  // Ansicht > Sollzeit: the overview sums against the new target, which is
+  // kept in the settings file.
+  void SetTarget(const std::optional<int64_t>& targetSeconds);
 
   // Creates the one document with its view, empty and untitled.
   bool CreateInitialDocument();
@@ -49,6 +52,8 @@ class CKorvZeitDocManager : public wxDocManager {
   void OnNew(wxCommandEvent& event);
   void OnOpen(wxCommandEvent& event);
   void OnRecent(wxCommandEvent& event);
+  void OnTarget(wxCommandEvent& event);
+  void ShowTarget();
   void RecentFilesChanged();
   void NameShownDocument(const wxString& path);
   // The watched log changed on disk: its report is read again.

@@ -25,6 +25,8 @@ constexpr std::pair<int, const char*> kPrompts[] = {
     {wxID_SELECTALL, "Markiert das gesamte Dokument.\nAlles auswählen"},
     {wxID_FIND, "Sucht einen Text im Bericht.\nSuchen"},
     {ID_EDIT_FIND_NEXT, "Sucht die nächste Stelle mit dem zuletzt gesuchten Text.\nWeitersuchen"},
+    {ID_FILE_EXPORT, "Speichert den Bericht oder die Übersicht als CSV, JSON oder PDF.\nExportieren"},
+    {ID_VIEW_TARGET, "Legt die Sollzeit je Werktag fest.\nSollzeit"},
     {wxID_EXIT, "Beendet KorvZeit.\nBeenden"},
     {ID_VIEW_TOOLBAR, "Blendet die Symbolleiste ein oder aus.\nSymbolleiste"},
     {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.\nStatusleiste ein- oder ausblenden"},
@@ -34,7 +36,7 @@ constexpr char kRecentPrompt[] = "Öffnet das Dokument.";
 
 // Where the recent files stand in the file menu: after Druckeinrichtung
 // and its separator.
-constexpr size_t kRecentPosition = 6;
+constexpr size_t kRecentPosition = 7;
 
 bool IsRecentId(int id) { return id >= wxID_FILE1 && id <= wxID_FILE9; }
 
@@ -67,6 +69,7 @@ wxString ToolTip(int id) { return PromptPart(id, true); }
 wxMenuBar* BuildMenuBar() {
   auto* file = new wxMenu;
   Append(*file, wxID_OPEN, "Ö&ffnen...\tStrg+O");
+  Append(*file, ID_FILE_EXPORT, "&Exportieren...");
   file->AppendSeparator();
   Append(*file, wxID_PRINT, "&Drucken...\tStrg+P");
   Append(*file, wxID_PREVIEW, "&Seitenansicht");
@@ -86,6 +89,8 @@ wxMenuBar* BuildMenuBar() {
   auto* view = new wxMenu;
   Append(*view, ID_VIEW_TOOLBAR, "&Symbolleiste", wxITEM_CHECK);
   Append(*view, ID_VIEW_STATUS_BAR, "Status&leiste", wxITEM_CHECK);
+  view->AppendSeparator();
+  Append(*view, ID_VIEW_TARGET, "S&ollzeit...");
 
   auto* help = new wxMenu;
   Append(*help, wxID_ABOUT, "&Info über KorvZeit...");

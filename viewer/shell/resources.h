@@ -23,6 +23,8 @@ enum CommandId : int {
   ID_VIEW_TOOLBAR = wxID_HIGHEST + 1,
   ID_VIEW_STATUS_BAR,
   ID_EDIT_FIND_NEXT,
+  ID_FILE_EXPORT,
+  ID_VIEW_TARGET,
 };
 
 // Texts are UTF-8 in the source; this keeps them intact whatever the
@@ -49,6 +51,30 @@ inline constexpr char kScrollLock[] = "SCRL";
 inline constexpr char kNoDisplay[] =
     "Keine grafische Anzeige erreichbar. Ohne Anzeige gibt nur \"KorvZeit --report DATEI\" "
     "den Bericht aus.";
+// The window's pages.
+inline constexpr char kReportPage[] = "Bericht";
+inline constexpr char kOverviewPage[] = "Übersicht";
+// The overview's fields and table.
+inline constexpr char kGroupingLabel[] = "Gruppierung:";
+inline constexpr char kFromLabel[] = "von:";
+inline constexpr char kToLabel[] = "bis:";
+inline constexpr char kProgramLabel[] = "Programm:";
+inline constexpr char kAllPrograms[] = "alle";
+inline constexpr char kDateHint[] = "JJJJ-MM-TT";
+inline constexpr char kDateTip[] = "Ein Datum (JJJJ-MM-TT); leer für alle Tage.";
+inline constexpr char kWorkedColumn[] = "Arbeitszeit";
+inline constexpr char kTargetColumn[] = "Soll";
+inline constexpr char kBalanceColumn[] = "Saldo";
+// Ansicht > Sollzeit.
+inline constexpr char kTargetTitle[] = "Sollzeit";
+inline constexpr char kTargetLabel[] =
+    "Sollzeit je Werktag (Montag bis Freitag) in Stunden und Minuten (H:MM, höchstens 24:00); "
+    "leer für keine:";
+inline constexpr char kTargetInvalid[] = "Bitte H:MM eingeben, z. B. 8:00, oder das Feld leeren.";
+// Datei > Exportieren.
+inline constexpr char kExportTitle[] = "Exportieren";
+inline constexpr char kExportFilter[] =
+    "CSV-Dateien (*.csv)|*.csv|JSON-Dateien (*.json)|*.json|PDF-Dateien (*.pdf)|*.pdf";
 }  // namespace text
 
 // The status-bar description of a command ("" when it has none).

@@ -9,6 +9,9 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+
+#include "command_line.h"
+#include "duration_text.h"
 #include <utility>
 
 namespace korvzeit {
@@ -17,6 +20,7 @@ namespace {
 const char kRecentSection[] = "Recent File List";
 const char kSettingsSection[] = "Settings";
 const char kPreviewPagesKey[] = "PreviewPages";
+const char kTargetKey[] = "Target";
 const char kWindowSection[] = "Window";
 const char kWindowX[] = "X";
 const char kWindowY[] = "Y";
@@ -67,6 +71,13 @@ class IniFile {
   }
 
   void Clear(const wxString& section) { Find(section).entries.clear(); }
+
+  void Remove(const wxString& section, const wxString& key) {
+    auto& entries = Find(section).entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [&key](const auto& entry) { return entry.first.CmpNoCase(key) == 0; }),
+                  entries.end());
+  }
 
   // Written whole under another name and then renamed, so that a failed
   // write never leaves half a file.
@@ -187,6 +198,8 @@ Settings LoadSettings(const wxString& file) {
   long pages = 0;
   if (ini.Get(kSettingsSection, kPreviewPagesKey).ToLong(&pages)) settings.previewPages = pages;
   settings.window = LoadWindowPlace(ini);
+  // A target that is not H:MM is no target.
+  settings.targetSeconds = ParseTarget(ini.Get(kSettingsSection, kTargetKey).utf8_string());
   return settings;
 }
 
@@ -198,6 +211,10 @@ void SaveSettings(const Settings& settings, const wxString& file) {
   if (settings.previewPages != 0)
     ini.Set(kSettingsSection, kPreviewPagesKey, wxString::Format("%ld", settings.previewPages));
   SaveWindowPlace(ini, settings.window);
+  if (settings.targetSeconds)
+    ini.Set(kSettingsSection, kTargetKey, wxString::FromUTF8(FormatHoursMinutes(*settings.targetSeconds)));
+  else
+    ini.Remove(kSettingsSection, kTargetKey);
   ini.Save(file);
 }
 

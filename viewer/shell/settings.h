@@ -1,11 +1,14 @@
 // Where KorvZeit keeps its few settings between runs: the recently used
-// files, the print preview's page count and the window's place, in an
+// files, the print preview's page count, the window's place and the
+// target hours, in an
 // ini-style file.
 #pragma once
 
 #include <wx/string.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace korvzeit {
@@ -42,6 +45,9 @@ struct Settings {
   // Pages shown side by side in the preview; 0 until the user chose.
   long previewPages = 0;
   WindowPlace window;
+  // The hours owed on each Monday to Friday (Ansicht > Sollzeit), in
+  // seconds; nothing when none is set.
+  std::optional<int64_t> targetSeconds;
 };
 
 // A missing or unreadable file gives the defaults.

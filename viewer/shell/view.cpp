@@ -2,13 +2,18 @@
 
 #include <wx/app.h>
 #include <wx/dnd.h>
+#include <wx/filedlg.h>
+#include <wx/notebook.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 #include "doc.h"
-#include "log_watch.h"
 #include "docmanager.h"
+#include "log_watch.h"
+#include "overview_page.h"
 #include "printout.h"
 #include "report_canvas.h"
 #include "resources.h"
@@ -25,6 +30,8 @@ wxBEGIN_EVENT_TABLE(CKorvZeitView, wxView)
   EVT_FIND(wxID_ANY, CKorvZeitView::OnFindDialog)
   EVT_FIND_NEXT(wxID_ANY, CKorvZeitView::OnFindDialog)
   EVT_FIND_CLOSE(wxID_ANY, CKorvZeitView::OnFindDialogClose)
+  EVT_MENU(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnExport)
+  EVT_UPDATE_UI(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnUpdateExport)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -61,10 +68,17 @@ bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
   wxWindow* frame = wxTheApp->GetTopWindow();
   if (!frame) return false;
   SetFrame(frame);
+  pages_ = new wxNotebook(frame, wxID_ANY);
   // Read-only, in the report's fixed-pitch face.
-  text_ = new CReportCanvas(frame);
-  if (auto* manager = dynamic_cast<CKorvZeitDocManager*>(doc->GetDocumentManager()))
+  text_ = new CReportCanvas(pages_);
+  overview_ = new COverviewPage(pages_);
+  pages_->AddPage(text_, korvzeit::Text(korvzeit::text::kReportPage), true);
+  pages_->AddPage(overview_, korvzeit::Text(korvzeit::text::kOverviewPage));
+  if (auto* manager = dynamic_cast<CKorvZeitDocManager*>(doc->GetDocumentManager())) {
     text_->SetDropTarget(new DropTarget(*manager));
+    overview_->SetDropTarget(new DropTarget(*manager));
+    overview_->SetTarget(manager->Settings().targetSeconds);
+  }
   frame->Layout();
   Activate(true);
   return true;
@@ -133,16 +147,28 @@ void CKorvZeitView::Clear() {
   incoming_.reset();
   lines_ = std::make_shared<korvzeit::ReportLines>();
   text_->SetLines(lines_);
+  ShowLog(wxString());
+}
+
+void CKorvZeitView::ShowLog(const wxString& path) {
+  shownLog_ = path;
+  overview_->ShowLog(path);
+}
+
+void CKorvZeitView::SetTarget(const std::optional<int64_t>& targetSeconds) {
+  overview_->SetTarget(targetSeconds);
 }
 
 void CKorvZeitView::BeginReport(const wxString& path) {
   incoming_ = NewLinesFor(path);
+  incomingLog_ = path;
   incomingShown_ = false;
 }
 
 bool CKorvZeitView::EndReport() {
   if (incoming_ && !incoming_->Empty()) ShowIncoming();
   incoming_.reset();
+  if (incomingShown_) ShowLog(incomingLog_);
   return incomingShown_;
 }
 
@@ -162,6 +188,7 @@ void CKorvZeitView::Refresh(const wxString& path) {
   lines_ = std::move(incoming_);
   incoming_.reset();
   text_->ReplaceLines(lines_);
+  ShowLog(path);
   // The first line of a warning is the message itself.
   ShowStatus(quietWarning_.BeforeFirst('\n'));
 }
@@ -210,6 +237,8 @@ bool CKorvZeitView::FindNext(const wxString& what) {
     ShowStatus(wxString::Format(korvzeit::Text(korvzeit::text::kNotFound), what));
     return false;
   }
+  // Suchen searches the report, which comes to the front for it.
+  if (pages_->GetCurrentPage() != text_) pages_->SetSelection(0);
   const korvzeit::TextPlace end{match->start.line, match->start.column + match->length};
   text_->Select(match->start, end);
   text_->ShowPlace(end);
@@ -229,4 +258,40 @@ korvzeit::TextPlace CKorvZeitView::SearchStart() const {
   korvzeit::TextPlace start = text_->HasSelection() ? text_->SelectionStart() : text_->Caret();
   if (text_->HasSelection()) ++start.column;
   return start;
+}
+
+void CKorvZeitView::OnUpdateExport(wxUpdateUIEvent& event) { event.Enable(!shownLog_.empty()); }
+
+void CKorvZeitView::OnExport(wxCommandEvent&) {
+  static constexpr korvzeit::ExportKind kinds[] = {korvzeit::ExportKind::kCsv, korvzeit::ExportKind::kJson,
+                                                   korvzeit::ExportKind::kPdf};
+  static constexpr const char* extensions[] = {".csv", ".json", ".pdf"};
+  wxFileDialog dialog(GetFrame(), korvzeit::Text(korvzeit::text::kExportTitle), wxString(), wxString(),
+                      korvzeit::Text(korvzeit::text::kExportFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return;
+  wxString path = dialog.GetPath();
+  const int index = std::clamp(dialog.GetFilterIndex(), 0, 2);
+  // A name with the extension of another format is written in that format.
+  std::optional<korvzeit::ExportKind> kind = korvzeit::ExportKindOfName(path.utf8_string());
+  if (!kind) {
+    path += extensions[index];
+    kind = kinds[index];
+  }
+  ExportTo(path, *kind);
+}
+
+bool CKorvZeitView::ExportTo(const wxString& path, korvzeit::ExportKind kind) {
+  korvzeit::CommandLine command;
+  if (pages_->GetCurrentPage() == overview_) {
+    command = overview_->Command();
+  } else {
+    command.files.push_back(shownLog_.utf8_string());
+  }
+  const std::optional<std::string> error = korvzeit::ExportToFile(command, kind, path.utf8_string());
+  if (!error) {
+    ShowStatus(wxString());
+    return true;
+  }
+  ShowWarning(*error);
+  return false;
 }

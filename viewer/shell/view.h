@@ -1,19 +1,26 @@
 // The view: the report as read-only text that can be selected, copied,
-// searched and printed, kept up to date while the log grows.
+// searched and printed, kept up to date while the log grows; beside it on
+// a second page the overview of the same log. Either can be exported.
 #pragma once
 
 #include <wx/docview.h>
 #include <wx/fdrepdlg.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "export_file.h"
 
 #include "report.h"
 #include "report_lines.h"
 #include "report_search.h"
 
+class COverviewPage;
 class CReportCanvas;
+class wxNotebook;
 
 class CKorvZeitView : public wxView, public korvzeit::ReportSink {
  public:
@@ -46,6 +53,17 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
 
   const korvzeit::ReportLines& Lines() const { return *lines_; }
   CReportCanvas* TextControl() const { return text_; }
+  COverviewPage* Overview() const { return overview_; }
+  wxNotebook* Pages() const { return pages_; }
+  // The log whose report is shown; empty when none is.
+  const wxString& ShownLog() const { return shownLog_; }
+
+  // The overview sums against this target (nothing for none).
+  void SetTarget(const std::optional<int64_t>& targetSeconds);
+  // Writes the page in front (the report, or the overview with its
+  // grouping, filters and target) to path as kind; a failure is told as a
+  // warning and leaves no file. True when the file was written.
+  bool ExportTo(const wxString& path, korvzeit::ExportKind kind);
 
   static void SetWarningHandler(WarningHandler handler);
 
@@ -62,6 +80,9 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   void OnFindAgain(wxCommandEvent& event);
   void OnFindDialog(wxFindDialogEvent& event);
   void OnFindDialogClose(wxFindDialogEvent& event);
+  void OnExport(wxCommandEvent& event);
+  void OnUpdateExport(wxUpdateUIEvent& event);
+  void ShowLog(const wxString& path);
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;
   static std::shared_ptr<korvzeit::ReportLines> NewLinesFor(const wxString& path);
@@ -69,7 +90,11 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   // Puts the report being written in the place of the one shown.
   void ShowIncoming();
 
-  CReportCanvas* text_ = nullptr;  // owned by the frame
+  wxNotebook* pages_ = nullptr;        // owned by the frame
+  CReportCanvas* text_ = nullptr;      // owned by pages_
+  COverviewPage* overview_ = nullptr;  // owned by pages_
+  wxString shownLog_;
+  wxString incomingLog_;  // the log of the report being written
   // What the view shows; a printout keeps its own reference, so a live
   // update never changes a print job under way.
   std::shared_ptr<const korvzeit::ReportLines> lines_ = std::make_shared<korvzeit::ReportLines>();

@@ -21,25 +21,6 @@ bool TakesValue(std::string_view name) {
   return false;
 }
 
-std::optional<int64_t> ParseTarget(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
-    return std::nullopt;
-  }
-  int64_t hours = 0, minutes = 0;
-  for (char c : text.substr(0, colon)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    hours = hours * 10 + (c - '0');
-  }
-  for (char c : text.substr(colon + 1)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    minutes = minutes * 10 + (c - '0');
-  }
-  const int64_t seconds = hours * 3600 + minutes * 60;
-  if (minutes > 59 || seconds > kSecondsPerDay) return std::nullopt;
-  return seconds;
-}
-
 std::optional<SummaryBy> ParseSummary(std::string_view text) {
   for (SummaryBy by : {SummaryBy::kDay, SummaryBy::kWeek, SummaryBy::kMonth, SummaryBy::kProgram}) {
     if (text == SummaryByName(by)) return by;
@@ -190,6 +171,25 @@ void Parser::CheckCombination() {
 }
 
 }  // namespace
+
+std::optional<int64_t> ParseTarget(std::string_view text) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
+    return std::nullopt;
+  }
+  int64_t hours = 0, minutes = 0;
+  for (char c : text.substr(0, colon)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    hours = hours * 10 + (c - '0');
+  }
+  for (char c : text.substr(colon + 1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    minutes = minutes * 10 + (c - '0');
+  }
+  const int64_t seconds = hours * 3600 + minutes * 60;
+  if (minutes > 59 || seconds > kSecondsPerDay) return std::nullopt;
+  return seconds;
+}
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return Parser().Parse(args);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "period_filter.h"
@@ -34,6 +35,9 @@ struct ParsedCommandLine {
   // What is wrong with the command line, in German; empty when nothing is.
   std::string error;
 };
+
+// "H:MM" (at most 24:00) as seconds; nothing when the text is not that.
+std::optional<int64_t> ParseTarget(std::string_view text);
 
 // args without the program's name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);

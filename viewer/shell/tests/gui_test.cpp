@@ -34,6 +34,8 @@
 #include "resources.h"
 #include "view.h"
 
+#include <wx/notebook.h>
+
 // Last: Xlib's macros would clash with the headers above.
 #include <X11/XKBlib.h>
 
@@ -670,6 +672,21 @@ TEST(Spooler, RefusalAndSilenceBecomeMessages) {
   }
 }
 
+// The window as the screen shows it, saved as a PNG in out (when set).
+void SaveWindowPicture(RunningApp& run, const char* out, const char* name) {
+  wxScreenDC screen;
+  const wxRect rect = run.frame()->GetScreenRect();
+  wxBitmap shot(rect.width, rect.height);
+  {
+    wxMemoryDC dc(shot);
+    dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+  }
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  if (out) {
+    EXPECT_TRUE(shot.SaveFile(wxString(out) + "/" + name, wxBITMAP_TYPE_PNG));
+  }
+}
+
 TEST_F(GuiTest, Screenshot) {
   const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
   // The sample log of the examples folder, as a user would open it.
@@ -681,17 +698,18 @@ TEST_F(GuiTest, Screenshot) {
   SetScrollLockLight(run, true);
   run.Pump(800);
   EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(3)), "SCRL");
-  wxScreenDC screen;
-  const wxRect rect = run.frame()->GetScreenRect();
-  wxBitmap shot(rect.width, rect.height);
-  {
-    wxMemoryDC dc(shot);
-    dc.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-  }
-  wxImage::AddHandler(new wxPNGHandler);
-  if (out) {
-    EXPECT_TRUE(shot.SaveFile(wxString(out) + "/korvzeit.png", wxBITMAP_TYPE_PNG));
-  }
+  SaveWindowPicture(run, out, "korvzeit.png");
+}
+
+// The overview of the same log per day against a target of 8:00.
+TEST_F(GuiTest, ScreenshotOfTheOverview) {
+  const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  run.manager().SetTarget(8 * 3600);
+  run.manager().Document()->View()->Pages()->SetSelection(1);
+  run.frame()->SetSize(20, 20, 760, 600);
+  run.Pump(1500);
+  SaveWindowPicture(run, out, "korvzeit-overview.png");
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// Datei > Exportieren: the report or the overview's summary written to a
+// file as CSV, JSON or PDF by the batch modes themselves, so that the file
+// is what "KorvZeit --export" or "--pdf" writes for the same settings.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "command_line.h"
+
+namespace korvzeit {
+
+enum class ExportKind { kCsv, kJson, kPdf };
+
+// The kind that goes with a file name's extension (.csv, .json, .pdf, any
+// letter case), if any.
+std::optional<ExportKind> ExportKindOfName(const std::string& path);
+
+// Writes what command describes (the report when command.summary is
+// kNone, else the summary) as kind to target, through a temporary beside
+// it that is renamed into place only when complete. Nothing on success,
+// else the user's message naming the file and what went wrong; a failed
+// write leaves no file behind and an old target as it was.
+std::optional<std::string> ExportToFile(const CommandLine& command, ExportKind kind,
+                                        const std::string& target);
+
+}  // namespace korvzeit

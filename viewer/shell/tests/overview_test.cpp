@@ -1,0 +1,354 @@
+// The overview page, the target and the export, as a user meets them on a
+// virtual X server: every number must be the one "KorvZeit --summary",
+// "--export" and "--pdf" give for the same settings.
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/dnd.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "batch_run.h"
+#include "doc.h"
+#include "docmanager.h"
+#include "gui_harness.h"
+#include "mainframe.h"
+#include "overview_page.h"
+#include "report_canvas.h"
+#include "resources.h"
+#include "summary_chart.h"
+#include "target_dialog.h"
+#include "view.h"
+
+namespace korvzeit::test {
+namespace {
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// What "KorvZeit ARGS" writes on standard output.
+std::string BatchOutput(const std::vector<std::string>& args) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  RunWithoutWindow(args, out, err, [] { return false; });
+  std::rewind(out);
+  std::string text;
+  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+  std::fclose(out);
+  std::fclose(err);
+  return text;
+}
+
+// The rows of the summary table that "KorvZeit --summary ARGS" prints, each
+// split into its fields, the total row last.
+std::vector<std::vector<std::string>> SummaryTable(const std::vector<std::string>& args) {
+  std::istringstream lines(BatchOutput(args));
+  std::vector<std::vector<std::string>> rows;
+  bool inTable = false;
+  for (std::string line; std::getline(lines, line);) {
+    // The table starts under its heading, the only line with "Arbeitszeit ".
+    if (!inTable) {
+      inTable = line.find(" Arbeitszeit") != std::string::npos;
+      continue;
+    }
+    std::istringstream fields(line);
+    std::vector<std::string> row;
+    for (std::string field; fields >> field;) row.push_back(field);
+    if (!row.empty()) rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<std::vector<std::string>> TableOnPage(const COverviewPage& page) {
+  wxListCtrl* table = page.Table();
+  std::vector<std::vector<std::string>> rows;
+  for (int item = 0; item < table->GetItemCount(); ++item) {
+    std::vector<std::string> row;
+    for (int column = 0; column < table->GetColumnCount(); ++column)
+      row.push_back(ToUtf8(table->GetItemText(item, column)));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+void Pick(wxChoice* choice, int index) {
+  choice->SetSelection(index);
+  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+  event.SetInt(index);
+  event.SetEventObject(choice);
+  choice->ProcessWindowEvent(event);
+}
+
+// The page's fields as a user sets them.
+struct PageSettings {
+  int grouping;  // Tag, Woche, Monat, Programm
+  const char* from;
+  const char* to;
+  int program;  // alle, quendrix, drelox, morvak, unbekannt
+  const char* target;  // "" for none
+};
+
+void SetOnPage(RunningApp& run, COverviewPage& page, const PageSettings& settings) {
+  std::optional<int64_t> target;
+  if (*settings.target) target = ParseTarget(settings.target);
+  run.manager().SetTarget(target);
+  Pick(page.Grouping(), settings.grouping);
+  page.From()->SetValue(wxString::FromUTF8(settings.from));
+  page.To()->SetValue(wxString::FromUTF8(settings.to));
+  Pick(page.Program(), settings.program);
+  run.Pump();
+}
+
+// The same settings on the command line.
+std::vector<std::string> ArgsOf(const PageSettings& settings, const std::string& log) {
+  static const char* const groupings[] = {"day", "week", "month", "program"};
+  static const char* const programs[] = {"", "quendrix", "drelox", "morvak", "unbekannt"};
+  std::vector<std::string> args = {std::string("--summary=") + groupings[settings.grouping]};
+  if (*settings.from) args.push_back(std::string("--from=") + settings.from);
+  if (*settings.to) args.push_back(std::string("--to=") + settings.to);
+  if (settings.program > 0) args.push_back(std::string("--program=") + programs[settings.program]);
+  if (*settings.target && settings.grouping != 3) args.push_back(std::string("--target=") + settings.target);
+  args.push_back(log);
+  return args;
+}
+
+struct NamedSettings {
+  const char* name;
+  PageSettings settings;
+};
+
+const NamedSettings kSettings[] = {
+    {"days without a target", {0, "", "", 0, ""}},
+    {"days with a target", {0, "", "", 0, "8:00"}},
+    {"weeks over a longer range with a target", {1, "2024-03-01", "2024-03-15", 0, "7:30"}},
+    {"months of one program", {2, "", "", 1, "8:00"}},
+    {"days of one day", {0, "2024-03-06", "2024-03-06", 0, "6:00"}},
+    {"programs, where no target applies", {3, "", "", 0, "8:00"}},
+    {"unknown program only", {3, "", "", 4, ""}},
+};
+
+class OverviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1); }
+  static CKorvZeitView& View(RunningApp& run) { return *run.manager().Document()->View(); }
+  TempDir dir;
+};
+
+TEST_F(OverviewTest, PageShowsTheRowsOfTheCommandLinesSummary) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  wxNotebook& pages = *View(run).Pages();
+  ASSERT_EQ(pages.GetPageCount(), 2u);
+  EXPECT_EQ(ToUtf8(pages.GetPageText(0)), "Bericht");
+  EXPECT_EQ(ToUtf8(pages.GetPageText(1)), "Übersicht");
+  pages.SetSelection(1);
+  for (const auto& [name, settings] : kSettings) {
+    SCOPED_TRACE(name);
+    SetOnPage(run, page, settings);
+    const auto expected = SummaryTable(ArgsOf(settings, KORVZEIT_SAMPLE_LOG));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(TableOnPage(page), expected);
+    // The chart draws the same rows.
+    ASSERT_EQ(page.Chart()->Shown().rows.size() + 1, expected.size());
+    EXPECT_EQ(page.Chart()->Shown().totalSeconds, page.Shown().totalSeconds);
+  }
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+// A date that is not one is marked and changes nothing until it is mended.
+TEST_F(OverviewTest, WrongDateKeepsTheRowsShown) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  SetOnPage(run, page, {0, "2024-03-05", "", 0, ""});
+  const auto shown = TableOnPage(page);
+  for (const char* wrong : {"2024-13-01", "5.3.2024", "2024-03"}) {
+    SCOPED_TRACE(wrong);
+    page.From()->SetValue(wrong);
+    EXPECT_EQ(TableOnPage(page), shown);
+    EXPECT_EQ(page.Choice().filter.from, (CalendarDate{2024, 3, 5}));
+  }
+  page.From()->SetValue("");
+  EXPECT_EQ(TableOnPage(page), SummaryTable({"--summary=day", KORVZEIT_SAMPLE_LOG}));
+}
+
+TEST_F(OverviewTest, PageFollowsTheOpenLog) {
+  const auto log = dir / "live.kvz";
+  WriteLog(log, SamplePeriods(3));
+  RunningApp run({log.string()});
+  COverviewPage& page = *View(run).Overview();
+  WriteLog(log, SamplePeriods(9));
+  const auto expected = SummaryTable({"--summary=day", log.string()});
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (TableOnPage(page) != expected && std::chrono::steady_clock::now() < end) run.Pump(50);
+  EXPECT_EQ(TableOnPage(page), expected);
+}
+
+TEST_F(OverviewTest, TargetDialogTakesOnlyHoursAndMinutes) {
+  RunningApp run({});
+  const struct {
+    const char* entry;
+    bool valid;
+    std::optional<int64_t> seconds;
+  } cases[] = {
+      {"8:00", true, 8 * 3600},   {" 7:30 ", true, 7 * 3600 + 1800}, {"", true, std::nullopt},
+      {"24:00", true, 24 * 3600}, {"24:01", false, {}},               {"8:60", false, {}},
+      {"8", false, {}},           {"8:5", false, {}},                 {"acht", false, {}},
+  };
+  CTargetDialog dialog(run.frame(), std::nullopt);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    dialog.Field()->SetValue(wxString::FromUTF8(c.entry));
+    dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    std::optional<int64_t> seconds = -1;
+    EXPECT_EQ(dialog.Read(seconds), c.valid);
+    EXPECT_EQ(dialog.FindWindow(wxID_OK)->IsEnabled(), c.valid);
+    if (c.valid) {
+      EXPECT_EQ(seconds, c.seconds);
+    }
+  }
+}
+
+TEST_F(OverviewTest, TargetIsKeptInTheSettingsFile) {
+  const auto settings = dir / "Korv-Software" / "KorvZeit.ini";
+  {
+    RunningApp run({});
+    run.manager().SetTarget(7 * 3600 + 45 * 60);
+    EXPECT_NE(FileText(settings).find("[Settings]\nTarget=7:45\n"), std::string::npos) << FileText(settings);
+  }
+  {
+    RunningApp run({KORVZEIT_SAMPLE_LOG});
+    EXPECT_EQ(View(run).Overview()->Command().targetSeconds, 7 * 3600 + 45 * 60);
+    EXPECT_EQ(TableOnPage(*View(run).Overview()),
+              SummaryTable({"--summary=day", "--target=7:45", KORVZEIT_SAMPLE_LOG}));
+    run.manager().SetTarget(std::nullopt);
+  }
+  EXPECT_EQ(FileText(settings).find("Target"), std::string::npos) << FileText(settings);
+}
+
+// The text PDF of a file, as pdftotext reads it.
+std::string PdfText(const std::filesystem::path& pdf) {
+  std::string text;
+  if (std::FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+    pclose(pipe);
+  }
+  return text;
+}
+
+TEST_F(OverviewTest, ExportWritesWhatTheCommandLineWrites) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  CKorvZeitView& view = View(run);
+  const PageSettings overview = {1, "2024-03-01", "2024-03-10", 1, "8:00"};
+  SetOnPage(run, *view.Overview(), overview);
+  const struct {
+    const char* name;
+    int page;
+    std::vector<std::string> args;  // without the format and the log
+  } pages[] = {
+      {"report", 0, {}},
+      {"overview", 1, {"--summary=week", "--from=2024-03-01", "--to=2024-03-10", "--program=quendrix",
+                       "--target=8:00"}},
+  };
+  for (const auto& p : pages) {
+    view.Pages()->SetSelection(static_cast<size_t>(p.page));
+    for (const auto& [format, kind] : {std::pair{"csv", ExportKind::kCsv}, std::pair{"json", ExportKind::kJson}}) {
+      SCOPED_TRACE(std::string(p.name) + " as " + format);
+      const auto file = dir / (std::string(p.name) + "." + format);
+      ASSERT_TRUE(view.ExportTo(file.string(), kind));
+      std::vector<std::string> args = p.args;
+      args.insert(args.begin(), std::string("--export=") + format);
+      args.push_back(KORVZEIT_SAMPLE_LOG);
+      const std::string expected = BatchOutput(args);
+      ASSERT_FALSE(expected.empty());
+      EXPECT_EQ(FileText(file), expected);
+    }
+    SCOPED_TRACE(std::string(p.name) + " as pdf");
+    const auto file = dir / (std::string(p.name) + ".pdf");
+    const auto reference = dir / (std::string(p.name) + "-reference.pdf");
+    ASSERT_TRUE(view.ExportTo(file.string(), ExportKind::kPdf));
+    std::vector<std::string> args = p.args;
+    args.insert(args.begin(), "--pdf=" + reference.string());
+    args.push_back(KORVZEIT_SAMPLE_LOG);
+    BatchOutput(args);
+    const std::string text = PdfText(file);
+    EXPECT_NE(text.find(p.page == 0 ? "2024" : "2024-W10"), std::string::npos) << text;
+    EXPECT_EQ(text, PdfText(reference));
+  }
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+TEST_F(OverviewTest, FailedExportWarnsAndLeavesNothing) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  CKorvZeitView& view = View(run);
+  const auto folder = dir / "exports";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "plain") << "a file, not a folder";
+  const std::filesystem::path places[] = {folder / "missing" / "out", folder / "plain" / "out"};
+  for (const auto& place : places) {
+    for (const auto& [extension, kind] : {std::pair{".csv", ExportKind::kCsv}, std::pair{".json", ExportKind::kJson},
+                                          std::pair{".pdf", ExportKind::kPdf}}) {
+      const std::string target = place.string() + extension;
+      SCOPED_TRACE(target);
+      const std::size_t before = run.warnings().size();
+      EXPECT_FALSE(view.ExportTo(target, kind));
+      ASSERT_EQ(run.warnings().size(), before + 1);
+      EXPECT_EQ(ToUtf8(run.warnings().back()).rfind("Der Export nach " + target + " ist fehlgeschlagen: ", 0), 0u)
+          << ToUtf8(run.warnings().back());
+    }
+  }
+  // Nothing but the file made for the test is left in the folder.
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    left.push_back(entry.path().filename().string());
+  EXPECT_EQ(left, (std::vector<std::string>{"plain"}));
+}
+
+TEST_F(OverviewTest, ExportOffersTheThreeFormatsAndNeedsALog) {
+  EXPECT_EQ(ToUtf8(Text(text::kExportFilter)),
+            "CSV-Dateien (*.csv)|*.csv|JSON-Dateien (*.json)|*.json|PDF-Dateien (*.pdf)|*.pdf");
+  RunningApp run({});
+  wxUpdateUIEvent update(ID_FILE_EXPORT);
+  View(run).ProcessEvent(update);
+  EXPECT_FALSE(update.GetEnabled());
+  run.manager().OpenReport(KORVZEIT_SAMPLE_LOG);
+  wxUpdateUIEvent after(ID_FILE_EXPORT);
+  View(run).ProcessEvent(after);
+  EXPECT_TRUE(after.GetEnabled());
+}
+
+
+// With the overview in front, a file dropped on it opens, and Suchen
+// brings the report to the front with the place found.
+TEST_F(OverviewTest, OverviewInFrontTakesDropsAndFindShowsTheReport) {
+  const auto first = dir / "first.kvz";
+  const auto dropped = dir / "dropped.kvz";
+  WriteLog(first, SamplePeriods(3));
+  WriteLog(dropped, SamplePeriods(6));
+  RunningApp run({first.string()});
+  CKorvZeitView& view = View(run);
+  view.Pages()->SetSelection(1);
+  auto* target = dynamic_cast<wxFileDropTarget*>(view.Overview()->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  wxArrayString files;
+  files.Add(dropped.string());
+  EXPECT_TRUE(target->OnDropFiles(40, 40, files));
+  run.Pump();
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), HeadlessReport(dropped));
+  EXPECT_EQ(TableOnPage(*view.Overview()), SummaryTable({"--summary=day", dropped.string()}));
+  EXPECT_EQ(view.Pages()->GetSelection(), 1);
+  EXPECT_TRUE(view.FindNext("morvak"));
+  EXPECT_EQ(view.Pages()->GetSelection(), 0);
+  EXPECT_EQ(ToUtf8(run.text().GetStringSelection()), "morvak");
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+}  // namespace
+}  // namespace korvzeit::test
