@@ -9,11 +9,14 @@ set -u
 bin=$1
 failures=0
 
-# program | arguments | status | stream that must hold text (out/err) | text it must start with
+# program | arguments | status | stream that must hold text (out/err; err+out:
+# the error stream, and the output stream not empty either) | text it must
+# start with
 rows=(
   "dravomac|--help|0|out|Usage: dravomac"
   "dravomac|--version|0|out|dravomac "
-  "dravomac|--bogus|1|err|ERROR: --bogus.M2S"
+  # the banner comes before the source is opened
+  "dravomac|--bogus|1|err+out|ERROR: --bogus.M2S"
   "dravomac||1|err|"
   "korvbef|--help|0|out|Usage: korvbef"
   "korvbef|--version|0|out|korvbef "
@@ -45,12 +48,16 @@ for row in "${rows[@]}"; do
   status=$?
   what="$program ${arguments:-(no arguments)}"
   other=$([ "$stream" = out ] && echo err || echo out)
+  both=0
+  if [ "$stream" = err+out ]; then stream=err both=1; fi
   problem=""
   if [ "$status" != "$want_status" ]; then
     problem="status $status, not $want_status"
   elif [ ! -s "$dir.$stream" ]; then
     problem="nothing on standard ${stream/err/error}"
-  elif [ -s "$dir.$other" ]; then
+  elif ((both)) && [ ! -s "$dir.$other" ]; then
+    problem="nothing on standard output"
+  elif ((!both)) && [ -s "$dir.$other" ]; then
     problem="unexpected text on standard ${other/err/error}: $(head -c 200 "$dir.$other")"
   elif [ -n "$prefix" ] && [ "$(head -c ${#prefix} "$dir.$stream")" != "$prefix" ]; then
     problem="does not start with '$prefix': $(head -c 200 "$dir.$stream")"
