@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs a build with `cmake --install` into a scratch prefix and checks
 # what a user gets: every program with its manual page and bash completion,
-# the desktop integration of KorvZeit, the documentation and the examples.
-# The pages must render without a complaint from man, the installed programs
-# answer --version without a display, and the completions complete.
+# the desktop integration of KorvZeit, the editors' highlighting, the
+# documentation and the examples. The pages must render without a complaint
+# from man and show the program's command line as their synopsis, the
+# installed programs answer --version without a display, the completions
+# complete, and Vim and KDE's highlighter take a macro source for one from
+# the installed definitions alone.
 #
 #   tests/install_tree_check.sh BUILD_DIR PACKAGE_NAME PROGRAM...
 set -uo pipefail
@@ -47,6 +50,12 @@ for program in "${programs[@]}"; do
     fi
     # the page is the one of this program and this version
     zcat "$prefix/$page" | grep -qF "\"$first\"" || fail "$page does not name \"$first\""
+    # help2man found the command line in --help (a German --help's page is
+    # headed in German)
+    zcat "$prefix/$page" | grep -Eqx '\.SH (SYNOPSIS|ÜBERSICHT)' ||
+      fail "$page has no synopsis: help2man did not find the program's command line in its --help"
+    # "Ã¼" is an "ü" encoded twice
+    if zcat "$prefix/$page" | grep -q 'Ã'; then fail "$page holds twice-encoded text"; fi
   fi
 done
 
@@ -57,6 +66,14 @@ if [[ " ${programs[*]} " == *" KorvZeit "* ]]; then
   need_file share/icons/hicolor/scalable/mimetypes/application-x-korvzeit.svg
 fi
 
+# The editors' definitions where KDE's editors and Vim look for them.
+kde_syntax=share/org.kde.syntax-highlighting/syntax
+vimfiles=share/vim/vimfiles
+for file in $kde_syntax/m2s.xml $vimfiles/syntax/m2s.vim $vimfiles/ftdetect/m2s.vim \
+  $vimfiles/ftplugin/m2s.vim $vimfiles/compiler/dravomac.vim; do
+  need_file "$file"
+done
+
 doc=share/doc/$package
 for file in README.md copyright changelog.Debian.gz docs/korvzeit.png docs/korvzeit-overview.png \
   examples/KORV2D.txt examples/RECHTECK.M2S examples/worktime.kvz examples/worktime.txt; do
@@ -64,6 +81,29 @@ for file in README.md copyright changelog.Debian.gz docs/korvzeit.png docs/korvz
 done
 zcat "$prefix/$doc/changelog.Debian.gz" | head -n 1 | grep -q "^$package (" ||
   fail "$doc/changelog.Debian.gz is not the change log of $package"
+
+# The installed example macro opened as a user opens it, with only the
+# installed definitions: Vim's filetype, syntax and compiler, and the
+# definition KDE's highlighter chooses for it by its name.
+sample=$prefix/$doc/examples/RECHTECK.M2S
+if [ -f "$prefix/$vimfiles/ftdetect/m2s.vim" ] && [ -f "$sample" ]; then
+  found=$(vim -N -u NONE -i NONE -n -es --cmd "set runtimepath^=$prefix/$vimfiles" \
+    -c 'filetype plugin on' -c 'syntax on' -c "edit $sample" -c 'compiler dravomac' \
+    -c 'put =&filetype . \" \" . get(b:, \"current_syntax\", \"\") . \" \" . &makeprg' \
+    -c '$print' -c 'qall!' </dev/null 2>&1)
+  [ "$found" = "m2s m2s dravomac --check %:S" ] ||
+    fail "Vim with $vimfiles: \"$found\", expected \"m2s m2s dravomac --check %:S\""
+fi
+if [ -f "$prefix/$kde_syntax/m2s.xml" ] && [ -f "$sample" ]; then
+  home=$prefix/kde-home
+  mkdir -p "$home"
+  # only the installed definitions: none of the user's, no cache
+  chosen=$(XDG_DATA_HOME=$home XDG_DATA_DIRS=$prefix/share XDG_CONFIG_HOME=$home \
+    XDG_CACHE_HOME=$home XDG_RUNTIME_DIR=$home HOME=$home \
+    kate-syntax-highlighter --output-format html "$sample" 2>&1 | grep -o 'Definition ([^)]*)')
+  [ "$chosen" = "Definition (KORV2D Macro)" ] ||
+    fail "kate-syntax-highlighter with $kde_syntax chose \"$chosen\" for RECHTECK.M2S"
+fi
 
 # The completions, each run as bash runs it for the words typed so far, in a
 # folder holding a file of each kind the programs take.
