@@ -1,12 +1,12 @@
 #include "base/input_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "base/diagnostics.h"
+#include "regular_file.h"
 
 namespace dravo {
 
@@ -24,38 +24,19 @@ const char* kind_of(mode_t mode) {
 }  // namespace
 
 InputStream open_input_file(const std::string& path, int64_t& size, InputRefusal& refusal) {
-  size = 0;
-  // Without O_NONBLOCK the open of a FIFO would wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  korv::RegularFileRefusal refused;
+  const int fd = korv::open_regular_file(path, size, refused);
   if (fd < 0) {
-    // A socket cannot be opened at all; the line after the error says why.
-    const int code = errno;
-    struct stat st {};
-    const bool other_kind = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-    refusal = InputRefusal{code, other_kind ? kind_of(st.st_mode) : ""};
+    refusal = InputRefusal{refused.code, refused.mode != 0 ? kind_of(refused.mode) : ""};
     return nullptr;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    refusal = InputRefusal{errno, ""};
-    ::close(fd);
-    return nullptr;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    // No system call failed: the number is the nearest the system has.
-    refusal = InputRefusal{S_ISDIR(st.st_mode) ? EISDIR : EINVAL, kind_of(st.st_mode)};
-    ::close(fd);
-    return nullptr;
-  }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0) (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   std::FILE* f = ::fdopen(fd, "rb");
   if (f == nullptr) {
     refusal = InputRefusal{errno, ""};
     ::close(fd);
+    size = 0;
     return nullptr;
   }
-  size = static_cast<int64_t>(st.st_size);
   return InputStream(f);
 }
 

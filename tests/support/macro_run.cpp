@@ -62,10 +62,7 @@ std::string standard_definitions() {
       {{12, "LAYER", 1}, {13, "RADIUS", 2}, {14, "NAME", 4}, {15, "BLATT", 1004}});
 }
 
-ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "dravoXXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+ScratchDir::ScratchDir() : ScratchFolder("dravo") {
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string entry = *variable;
     const std::string name = entry.substr(0, entry.find('='));
@@ -73,34 +70,14 @@ ScratchDir::ScratchDir() {
       environment_.push_back(entry);
     }
   }
-  environment_.push_back("HOME=" + path_);
-  environment_.push_back("XDG_CONFIG_HOME=" + path_ + "/.config");
+  environment_.push_back("HOME=" + path());
+  environment_.push_back("XDG_CONFIG_HOME=" + path() + "/.config");
 }
 
 void ScratchDir::set_environment(const std::string& name, const std::string& value) {
   const std::string prefix = name + "=";
   std::erase_if(environment_, [&](const std::string& entry) { return entry.starts_with(prefix); });
   environment_.push_back(prefix + value);
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-void ScratchDir::write(const std::string& name, const std::string& bytes) const {
-  std::ofstream(path_ + "/" + name, std::ios::binary) << bytes;
-}
-
-std::string ScratchDir::read(const std::string& name) const {
-  std::ifstream in(path_ + "/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool ScratchDir::exists(const std::string& name) const {
-  return std::filesystem::exists(path_ + "/" + name);
 }
 
 namespace {
@@ -195,20 +172,20 @@ RunResult ScratchDir::collect(pid_t pid, const std::string& tag) const {
   result.status = wait_status(pid);
   result.out = read(".stdout" + tag);
   result.err = read(".stderr" + tag);
-  std::filesystem::remove(path_ + "/.stdout" + tag);
-  std::filesystem::remove(path_ + "/.stderr" + tag);
+  std::filesystem::remove(path() + "/.stdout" + tag);
+  std::filesystem::remove(path() + "/.stderr" + tag);
   return result;
 }
 
 RunResult ScratchDir::run_dravomac(const std::vector<std::string>& arguments,
                                    const std::string& argument0) const {
-  return collect(korvtest::start_dravomac(path_, arguments, argument0, "", environment_), "");
+  return collect(korvtest::start_dravomac(path(), arguments, argument0, "", environment_), "");
 }
 
 RunResult ScratchDir::run_dravomac_one_pipe(const std::vector<std::string>& arguments) const {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
-  const pid_t pid = korvtest::start_dravomac(path_, arguments, "./dravomac", "", environment_, ends);
+  const pid_t pid = korvtest::start_dravomac(path(), arguments, "./dravomac", "", environment_, ends);
   close(ends[1]);
   RunResult result;
   char buffer[4096];
@@ -221,11 +198,11 @@ RunResult ScratchDir::run_dravomac_one_pipe(const std::vector<std::string>& argu
 
 RunResult ScratchDir::run_dravomac_under(const Conditions& conditions,
                                          const std::vector<std::string>& arguments) const {
-  return collect(start_dravomac_under(path_, arguments, conditions, environment_), "");
+  return collect(start_dravomac_under(path(), arguments, conditions, environment_), "");
 }
 
 int ScratchDir::start_dravomac(const std::vector<std::string>& arguments) const {
-  return korvtest::start_dravomac(path_, arguments, "./dravomac", "", environment_);
+  return korvtest::start_dravomac(path(), arguments, "./dravomac", "", environment_);
 }
 
 RunResult ScratchDir::finish_dravomac(int pid) const { return collect(pid, ""); }
@@ -234,7 +211,7 @@ std::vector<RunResult> ScratchDir::run_dravomac_together(
     const std::vector<std::vector<std::string>>& argument_lists) const {
   std::vector<pid_t> pids;
   for (std::size_t i = 0; i < argument_lists.size(); ++i) {
-    pids.push_back(korvtest::start_dravomac(path_, argument_lists[i], "./dravomac", std::to_string(i), environment_));
+    pids.push_back(korvtest::start_dravomac(path(), argument_lists[i], "./dravomac", std::to_string(i), environment_));
   }
   std::vector<RunResult> results;
   for (std::size_t i = 0; i < pids.size(); ++i) results.push_back(collect(pids[i], std::to_string(i)));

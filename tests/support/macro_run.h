@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 namespace korvtest {
 
 struct Menu {
@@ -25,23 +27,9 @@ struct Parameter {
 std::string definition_file_bytes(const std::vector<Menu>& menus,
                                   const std::vector<Parameter>& parameters, int32_t version = 1400);
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-class ScratchDir {
+class ScratchDir : public ScratchFolder {
  public:
   ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  void write(const std::string& name, const std::string& bytes) const;
-  std::string read(const std::string& name) const;
-  bool exists(const std::string& name) const;
   // Sets a variable of the environment the runs get. Without it they get
   // the test's environment with no KORV2D_BEF, and with HOME and
   // XDG_CONFIG_HOME in this directory, so no definition file of the user's
@@ -76,7 +64,6 @@ class ScratchDir {
  private:
   RunResult collect(int pid, const std::string& tag) const;
 
-  std::string path_;
   std::vector<std::string> environment_;
 };
 

@@ -1,33 +1,28 @@
 #include "input_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+
+#include "regular_file.h"
 
 namespace korvtools {
 
 int open_input_file(const std::string& path, std::string& error) {
-  // Without O_NONBLOCK opening a pipe would wait for a writer before the
-  // check below could refuse it.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return -1;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    error = std::strerror(errno);
-  } else if (S_ISDIR(st.st_mode)) {
-    error = std::strerror(EISDIR);
-  } else if (!S_ISREG(st.st_mode)) {
+  std::int64_t size = 0;
+  korv::RegularFileRefusal refusal;
+  const int fd = korv::open_regular_file(path, size, refusal);
+  if (fd >= 0) return fd;
+  // A file that opened but is no regular file has no words of the system's
+  // own (EINVAL); a directory and a file that did not open have them.
+  if (refusal.mode != 0 && refusal.code == EINVAL) {
     error = "not a regular file";
   } else {
-    return fd;
+    error = std::strerror(refusal.code);
   }
-  ::close(fd);
   return -1;
 }
 

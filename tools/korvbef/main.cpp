@@ -13,6 +13,7 @@
 #include "bef_file.h"
 #include "bef_text.h"
 #include "command_line.h"
+#include "file_error_text.h"
 #include "input_file.h"
 #include "replace_file.h"
 
@@ -73,9 +74,9 @@ int build(const std::string& list_path, const std::string& out_path) {
   const std::string bytes = korvbef::encode_definitions(*defs);
   korv::FileError file_error;
   korv::ReplacementFile out;
-  if (!out.open(out_path, file_error)) return fail(file_error.describe());
+  if (!out.open(out_path, file_error)) return fail(korvtools::describe_file_error(file_error));
   std::fwrite(bytes.data(), 1, bytes.size(), out.stream());
-  if (!out.commit(file_error)) return fail(file_error.describe());
+  if (!out.commit(file_error)) return fail(korvtools::describe_file_error(file_error));
   return 0;
 }
 

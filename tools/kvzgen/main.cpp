@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "file_error_text.h"
 #include "generated_periods.h"
 #include "input_file.h"
 #include "log_writer.h"
@@ -65,15 +66,15 @@ template <typename RecordAt>
 int WriteLog(const std::string& outPath, int32_t periods, RecordAt record) {
   korv::FileError error;
   korv::ReplacementFile out;
-  if (!out.open(outPath, error)) return Fail(error.describe());
+  if (!out.open(outPath, error)) return Fail(korvtools::describe_file_error(error));
   kvzgen::LogWriter writer(out.stream(), periods);
   bool written = true;
   for (int32_t i = 0; written && i < periods; ++i) written = writer.Add(record(i));
   if (!written || !writer.Finish()) {
     out.discard();
-    return Fail(korv::FileError{"Schreiben", out.target(), writer.lastError()}.describe());
+    return Fail(korvtools::describe_file_error(korv::FileError{"Schreiben", out.target(), writer.lastError()}));
   }
-  return out.commit(error) ? 0 : Fail(error.describe());
+  return out.commit(error) ? 0 : Fail(korvtools::describe_file_error(error));
 }
 
 int FromList(const std::string& listPath, const std::string& outPath) {

@@ -6,33 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 namespace toolrun {
 
-struct RunResult {
-  int status = -1;  // the exit status, or 128 + the signal that ended the run
-  std::string out;
-  std::string err;
-};
+using korvtest::RunResult;
 
-class ScratchDir {
+class ScratchDir : public korvtest::ScratchFolder {
  public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
+  ScratchDir() : ScratchFolder("korvtools.") {}
 
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  void write(const std::string& name, const std::string& bytes) const;
-  std::string read(const std::string& name) const;
   // The names in the directory, sorted, without "." and "..".
   std::vector<std::string> entries() const;
   // Every entry with what it is: a file's bytes, a link's target, "(folder)"
   // or "(device)"; equal snapshots mean nothing was made, changed or removed.
   std::map<std::string, std::string> snapshot() const;
-
- private:
-  std::string path_;
 };
 
 struct RunLimits {

@@ -10,7 +10,6 @@
 
 #include "command_line.h"
 #include "korv_version.h"
-#include "report_cli.h"
 #include "report_line.h"
 #include "test_support.h"
 
@@ -210,24 +209,43 @@ TEST_F(BatchRunTest, IsoWeeksAcrossTheYearEndInJson) {
                    "\"total_seconds\":21600,\"target_seconds\":10800,\"balance_seconds\":10800}\n");
 }
 
-TEST_F(BatchRunTest, ReportOfOneFileIsTheReportModesOwn) {
-  const std::vector<std::vector<TimeLogRecord>> logs = {{}, SpellingsLog()};
-  for (const auto& records : logs) {
-    const std::string path = Log("r.kvz", records);
-    const std::string cut = WriteFile("cut.kvz", testing::LogBytes(5, records));
-    for (const std::string& file : {path, cut, PathOf("missing.kvz")}) {
-      std::string report = "--report";
-      std::string name = file;
-      char* argv[] = {report.data(), report.data(), name.data(), nullptr};
-      std::FILE* out = std::tmpfile();
-      std::FILE* err = std::tmpfile();
-      const int status = run_report_mode(3, argv, out, err);
-      const Outcome o = RunKorvZeit({"--report", file});
-      EXPECT_EQ(o.status, status) << file;
-      EXPECT_EQ(o.out, Contents(out)) << file;
-      EXPECT_EQ(o.err, Contents(err)) << file;
-    }
+// The report of one file: the lines read before a failure stay on standard
+// output, the failure is told on standard error.
+TEST_F(BatchRunTest, ReportOfOneFileKeepsTheLinesBeforeAFailure) {
+  TimeLogRecord march = testing::SampleRecord();
+  std::memcpy(march.monthName, "M\xE4r", 4);
+  const std::string ok = WriteFile("ok.kvz", testing::LogBytes(2, {march}));
+  const std::string cut = WriteFile("cut.kvz", testing::LogBytes(3, {testing::SampleRecord()}));
+  const std::string missing = PathOf("missing.kvz");
+  const struct {
+    std::string file;
+    int status;
+    std::string out, err;
+  } cases[] = {
+      {ok, 0,
+       "Arbeitszeiten an " + ok +
+           "\n\n2024   4.Mär   quendrix   von  8: 5 bis 12:30   =   4:25:15\n\nSumme: 4 Stunden 25 Minuten\n",
+       ""},
+      {cut, 1, "Arbeitszeiten an " + cut + "\n\n2024   4.Mar   quendrix   von  8: 5 bis 12:30   =   4:25:15\n",
+       "Fehler beim Lesen von " + cut + " [0]\nDie Datei endet nach 1 von 2 Einträgen.\n"},
+      {missing, 1, "", "Fehler beim Öffnen von " + missing + " [2]\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = RunKorvZeit({"--report", c.file});
+    EXPECT_EQ(o.status, c.status) << c.file;
+    EXPECT_EQ(o.out, c.out) << c.file;
+    EXPECT_EQ(o.err, c.err) << c.file;
   }
+}
+
+TEST_F(BatchRunTest, AReportThatCannotBeWrittenIsAFailure) {
+  const std::string path = Log("empty.kvz", {});
+  std::FILE* out = std::fopen("/dev/full", "w");
+  if (out == nullptr) GTEST_SKIP() << "no /dev/full";
+  std::FILE* err = std::tmpfile();
+  EXPECT_EQ(RunWithoutWindow({"--report", path}, out, err, Unreachable), 1);
+  std::fclose(out);
+  EXPECT_EQ(Contents(err), "Fehler beim Schreiben der Ausgabe [28]\n");
 }
 
 TEST_F(BatchRunTest, AFileThatFailsIsToldAfterTheOthersAreDone) {
