@@ -18,7 +18,7 @@
 #include "docmanager.h"
 #include "mainframe.h"
 #include "report_canvas.h"
-#include "report_cli.h"
+#include "batch_run.h"
 #include "view.h"
 
 namespace korvzeit::test {
@@ -69,9 +69,7 @@ void WriteLog(const std::filesystem::path& path, const std::vector<Period>& peri
 std::string HeadlessReport(const std::filesystem::path& path) {
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
-  std::string arg0 = "KorvZeit", flag = "--report", file = path.string();
-  char* argv[] = {arg0.data(), flag.data(), file.data(), nullptr};
-  korvzeit::run_report_mode(3, argv, out, err);
+  korvzeit::RunWithoutWindow({"--report", path.string()}, out, err, [] { return false; });
   std::string text;
   std::rewind(out);
   for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
