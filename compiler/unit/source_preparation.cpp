@@ -61,37 +61,54 @@ void write_expanded(const char* line, std::size_t length, StringTable& strings, 
 }
 
 // Finds, in the bytes a LineReader has read ahead, the runs of whole lines
-// that the preparation writes out exactly as they are: lines ended by LF
-// alone, of at most max_length characters, without a trailing blank, and
-// without the bytes that need a line of their own (CR, the end-of-file
-// mark, NUL, and "@" for a reference). Most lines of a macro are like that,
-// and a run of them is copied whole.
+// that the preparation writes out as they are, with a CR before the LF
+// dropped: lines ended by LF or CR LF, of at most max_length characters,
+// without a trailing blank, and without the bytes that need a line of their
+// own (a lone CR, the end-of-file mark, NUL, and "@" for a reference). Most
+// lines of a macro are like that, and a run of them is copied whole (piece
+// by piece between the CRs of CR LF line ends).
 class PlainRuns {
  public:
   explicit PlainRuns(std::size_t max_length) : max_length_(max_length) {}
 
-  // The length of the run at the start of bytes, which are of the block
-  // numbered block; lines counts its lines.
-  std::size_t run(std::string_view bytes, std::size_t block, int32_t& lines) {
+  // Writes the run at the start of bytes, which are of the block numbered
+  // block, to out; returns its length in bytes; lines counts its lines.
+  std::size_t run(std::string_view bytes, std::size_t block, int32_t& lines, BlockWriter& out) {
     const char* const start = bytes.data();
     const char* const limit = first_special(bytes, block);
+    const char* const bytes_end = start + bytes.size();
+    const char* copied = start;  // the bytes before it are written
     const char* p = start;
     while (const auto* end = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(limit - p)))) {
-      const auto length = static_cast<std::size_t>(end - p);
-      if (length > max_length_ || (length > 0 && end[-1] == ' ')) break;
+      const bool cr_lf = end > p && end[-1] == '\r';
+      const char* const text_end = cr_lf ? end - 1 : end;
+      if (next_cr() < text_end) break;  // a lone CR ends a line of its own
+      const auto length = static_cast<std::size_t>(text_end - p);
+      if (length > max_length_ || (length > 0 && text_end[-1] == ' ')) break;
+      if (cr_lf) {
+        out.put(copied, static_cast<std::size_t>(text_end - copied));
+        copied = end;  // the LF starts the next piece
+        const void* found = std::memchr(end, '\r', static_cast<std::size_t>(bytes_end - end));
+        next_[cr_index] = found != nullptr ? static_cast<const char*>(found) : bytes_end;
+      }
       p = end + 1;
       ++lines;
     }
+    out.put(copied, static_cast<std::size_t>(p - copied));
     return static_cast<std::size_t>(p - start);
   }
 
  private:
+  // CR comes first: it stops a run only as a lone CR, which run() finds.
   static constexpr char specials[] = {'\r', '\x1A', '\0', '@'};
   static constexpr std::size_t special_count = sizeof specials;
+  static constexpr std::size_t cr_index = 0;
 
-  // Where the first special byte of bytes is (its end when there is none).
-  // Each byte's next place is kept while it lies ahead, so that a block is
-  // searched once for each of them however many lines it holds.
+  const char* next_cr() const { return next_[cr_index]; }
+
+  // Where the first special byte but CR of bytes is (its end when there is
+  // none). Each byte's next place is kept while it lies ahead, so that a
+  // block is searched once for each of them however many lines it holds.
   const char* first_special(std::string_view bytes, std::size_t block) {
     const char* const start = bytes.data();
     const char* const end = start + bytes.size();
@@ -105,7 +122,7 @@ class PlainRuns {
         const void* found = std::memchr(start, specials[i], bytes.size());
         next_[i] = found != nullptr ? static_cast<const char*>(found) : end;
       }
-      if (next_[i] < first) first = next_[i];
+      if (i != cr_index && next_[i] < first) first = next_[i];
     }
     return first;
   }
@@ -134,9 +151,8 @@ int32_t prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
   for (;;) {
     if (!header_open && copy_plain_runs) {
       const std::string_view ahead = reader.buffered();
-      const std::size_t run = plain.run(ahead, reader.blocks_read(), line_number);
+      const std::size_t run = plain.run(ahead, reader.blocks_read(), line_number, out);
       if (run > 0) {
-        out.put(ahead.data(), run);
         reader.skip(run);
         continue;
       }

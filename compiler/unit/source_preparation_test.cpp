@@ -107,6 +107,9 @@ TEST(SourcePreparation, CopiedRunsMatchLineByLinePreparation) {
       "A = 1",  "B = A + 2", "",     " ",   "X   ", "\t",   "\r", "\n", "\r\n", "@1", "@7",
       "@0",     "@",         "mail@", "\0", "\x1A", "ENDE", std::string(1023, 'L'),
       std::string(1024, 'M'), std::string(1500, 'N') + "  ",
+      // CR LF line ends, copied in runs with the CR dropped
+      "C = 3\r\n", "D  \r\n", "\r\r\n", "E\rF\r\n", "@1\r\n", std::string(1023, 'K') + "\r\n",
+      std::string(1024, 'J') + "\r\n",
   };
   std::mt19937 random(20261215);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
