@@ -18,6 +18,17 @@ class DefinitionFile {
   static constexpr int32_t version = 1400;
 
   explicit DefinitionFile(Diagnostics& diag) : diag_(diag) {}
+  // The tables of a loaded file for one more compilation, reporting to diag,
+  // with the ".MBE" mark not yet set: a loaded file is shared by
+  // compilations, the mark belongs to each of them.
+  DefinitionFile(const DefinitionFile& loaded, Diagnostics& diag)
+      : diag_(diag),
+        menu_numbers_(loaded.menu_numbers_),
+        menu_flags_(loaded.menu_flags_),
+        menu_names_(loaded.menu_names_),
+        parameter_codes_(loaded.parameter_codes_),
+        parameter_types_(loaded.parameter_types_),
+        parameter_names_(loaded.parameter_names_) {}
 
   // Reads the file at path; a missing, unreadable, wrong-version, oversized or
   // truncated file ends the run through the diagnostics (status 1).

@@ -55,9 +55,11 @@ const char* error_text(int32_t number) {
 
 void Diagnostics::report_error(int32_t number) {
   const char* text = error_text(number);
+  tell(DiagnosticObserver::Event::numbered_error, number);
   std::fprintf(err_, " Fehler %d in Zeile %ld: %s\n", static_cast<int>(number),
                static_cast<long>(line_), text ? text : "");
   if (++error_count_ >= error_limit) {
+    tell(DiagnosticObserver::Event::error_limit, 0);
     std::fputs(" Zu viele Fehler ! \n Interpretieren abgebrochen\n", err_);
     std::fflush(err_);
     end_run(1);
@@ -65,12 +67,14 @@ void Diagnostics::report_error(int32_t number) {
 }
 
 void Diagnostics::report_syntax_error(const char* /*message*/) {
+  tell(DiagnosticObserver::Event::syntax_error, 0);
   std::fprintf(err_, " Syntax - Fehler in Zeile %ld \n", static_cast<long>(line_));
   ++error_count_;
 }
 
 void Diagnostics::fatal_io_error(const char* text) {
   const int number = errno;
+  tell(DiagnosticObserver::Event::fatal, 0);
   std::fprintf(err_, "ERROR: %s ( %d", text, number);
   std::fprintf(err_, "; %s)\n", std::strerror(number));
   std::fflush(err_);

@@ -12,6 +12,18 @@ namespace dravo {
 // The German text of a numbered error, nullptr for an unknown number.
 const char* error_text(int32_t number);
 
+// Told of every diagnostic just before its text is printed, for a caller
+// that keeps the diagnostics as data (the compiler as a library). A run
+// without one pays a null test per diagnostic.
+class DiagnosticObserver {
+ public:
+  enum class Event { numbered_error, syntax_error, error_limit, fatal };
+  virtual void reporting(Event event, int32_t number) = 0;
+
+ protected:
+  ~DiagnosticObserver() = default;
+};
+
 class Diagnostics {
  public:
   // err receives every diagnostic line (stderr in the program).
@@ -30,11 +42,17 @@ class Diagnostics {
   void set_line(int32_t line) { line_ = line; }
   void next_line() { ++line_; }
   std::FILE* stream() const { return err_; }
+  void set_observer(DiagnosticObserver* observer) { observer_ = observer; }
 
   static constexpr int32_t error_limit = 20;
 
  private:
+  void tell(DiagnosticObserver::Event event, int32_t number) {
+    if (observer_ != nullptr) observer_->reporting(event, number);
+  }
+
   std::FILE* err_;
+  DiagnosticObserver* observer_ = nullptr;
   int32_t line_ = 1;
   int32_t error_count_ = 0;
 };

@@ -7,12 +7,14 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "parse/compilation.h"
 #include "base/definition_file.h"
 #include "base/diagnostics.h"
+#include "driver/check_run.h"
 #include "driver/directory_lock.h"
 #include "base/run_end.h"
 #include "driver/run_names.h"
@@ -207,6 +209,7 @@ int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
 }  // namespace
 
 int compile_run(int argc, char** argv, std::FILE* out, std::FILE* err) {
+  if (argc >= 2 && std::strcmp(argv[1], "--check") == 0) return check_run(argc, argv, out, err);
   if (argc < 2) {
     std::fprintf(err, "\nVerwendung: %s Sourcefile [ Exefile ] !\n", "dravomac");
     return 1;

@@ -36,6 +36,7 @@ class Scanner {
     int p = pos_;
     while (line_[p] == ' ' || line_[p] == '\t') ++p;
     pos_ = p;
+    token_start_ = p;
     const unsigned char c = at(p);
     if (stands_for_itself(c)) return c;
     if (c == '\0' || c == '\n') return end_of_line();
@@ -52,6 +53,13 @@ class Scanner {
   const char* string_text() const { return string_; }
   int32_t int_value() const { return int_value_; }
   double real_value() const { return real_value_; }
+
+  // Where the token just handed out lies in the line being read (bytes from
+  // 0, end exclusive), and that line: for an index of the source. An EOL
+  // starts where the line ends or at the "//" of a comment.
+  int token_start() const { return token_start_; }
+  int token_end() const { return pos_ + 1; }
+  const char* line_text() const { return line_; }
 
  private:
   unsigned char at(int index) const { return static_cast<unsigned char>(line_[index]); }
@@ -98,6 +106,7 @@ class Scanner {
   Diagnostics& diag_;
   int line_state_ = 1;
   int pos_ = 0;
+  int token_start_ = 0;
   char line_[line_size] = {};
   char word_[word_size] = {};
   char string_[string_size] = {};

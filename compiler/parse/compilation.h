@@ -13,6 +13,17 @@
 
 namespace dravo {
 
+// Told of every token the parser takes, with the scanner that read it (its
+// token's place and texts), for an index of the source. A run without one
+// pays a null test per token.
+class TokenObserver {
+ public:
+  virtual void token_taken(int32_t code, const Scanner& scanner) = 0;
+
+ protected:
+  ~TokenObserver() = default;
+};
+
 struct Compilation {
   // prepared: "$$$.M2S" positioned at its start; compiled: "$$$.M2E" after
   // its Kennung; out: the console's output stream (stdout in the program).
@@ -35,6 +46,7 @@ struct Compilation {
   JumpMarks marks;
   Scanner scanner;
   std::FILE* out;
+  TokenObserver* token_observer = nullptr;
 };
 
 }  // namespace dravo

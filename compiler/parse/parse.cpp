@@ -14,7 +14,8 @@ namespace dravo {
 
 namespace {
 
-std::FILE* trace_stream = nullptr;
+// Each thread's compilations trace to their own stream.
+thread_local std::FILE* trace_stream = nullptr;
 
 }  // namespace
 

@@ -27,6 +27,7 @@ constexpr int32_t undefined_token = 257;
 inline int next_token(ParserContext& ctx, ParseValue& value) {
   Scanner& scanner = ctx.c.scanner;
   const int32_t code = scanner.scan_token();
+  if (ctx.c.token_observer != nullptr) ctx.c.token_observer->token_taken(code, scanner);
   ctx.texts.next_token(ctx.line_ended);
   ctx.line_ended = code == tok::EOL;
   value.value = scanner.token_value();

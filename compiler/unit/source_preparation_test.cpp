@@ -1,4 +1,4 @@
-#include "driver/source_preparation.h"
+#include "unit/source_preparation.h"
 
 #include <gtest/gtest.h>
 

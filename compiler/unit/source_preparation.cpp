@@ -1,4 +1,4 @@
-#include "driver/source_preparation.h"
+#include "unit/source_preparation.h"
 
 #include <array>
 #include <cctype>
@@ -31,7 +31,8 @@ int32_t reference_number(const char* digits, const char** after) {
 }
 
 // Writes one line of length characters with its references expanded.
-void write_expanded(const char* line, std::size_t length, StringTable& strings, BlockWriter& prepared) {
+void write_expanded(const char* line, std::size_t length, StringTable& strings, BlockWriter& prepared,
+                    int32_t line_number, PreparationObserver* observer) {
   const char* const end = line + length;
   const char* copied = line;  // the text before it is written
   const char* p = line;
@@ -49,6 +50,10 @@ void write_expanded(const char* line, std::size_t length, StringTable& strings, 
     prepared.put(copied, static_cast<std::size_t>(p - copied));
     const std::string& text = strings.strtab_lookup(n);
     prepared.put(text.data(), text.size());
+    if (observer != nullptr) {
+      observer->reference_expanded(line_number, static_cast<std::size_t>(p - line),
+                                   static_cast<std::size_t>(after - p), text.size());
+    }
     copied = p = after;
   }
   prepared.put(copied, static_cast<std::size_t>(end - copied));
@@ -117,7 +122,7 @@ void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err) {
 }
 
 void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
-                    std::size_t block_bytes, bool copy_plain_runs) {
+                    std::size_t block_bytes, bool copy_plain_runs, PreparationObserver* observer) {
   int32_t line_number = 0;
   StringTable strings(err, line_number);
   strings.strtab_init();
@@ -143,10 +148,11 @@ void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
       out.put("// ", 3);
       out.put(line, length);
       out.put('\n');
+      if (observer != nullptr) observer->header_line(line_number, length);
       continue;
     }
     header_open = false;
-    write_expanded(line, length, strings, out);
+    write_expanded(line, length, strings, out, line_number, observer);
   }
   out.flush();
   std::rewind(prepared);

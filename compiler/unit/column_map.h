@@ -1,0 +1,46 @@
+// The columns of the source as given, for places the scanner knows in the
+// prepared source: there a string-definition header line is a comment and
+// every "@n" reference is replaced by its quoted text, so a column behind a
+// reference has moved.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "unit/compile_source.h"
+#include "unit/source_preparation.h"
+
+namespace dravo {
+
+class ColumnMap final : public PreparationObserver {
+ public:
+  struct HeaderLine {
+    int32_t line;
+    int32_t length;
+  };
+
+  void header_line(int32_t line, std::size_t length) override;
+  void reference_expanded(int32_t line, std::size_t column, std::size_t reference_length,
+                          std::size_t expanded_length) override;
+
+  // The place in the source of the prepared columns [start, end) of line. A
+  // token that lies within an expanded reference is given the reference.
+  SourceSpan span(int32_t line, int start, int end) const;
+
+  const std::vector<HeaderLine>& header_lines() const { return header_lines_; }
+
+ private:
+  struct Expansion {
+    int32_t column;  // of the "@" in the source
+    int32_t reference_length;
+    int32_t expanded_length;
+  };
+  int to_source(const std::vector<Expansion>& expansions, int column, bool end) const;
+
+  std::unordered_map<int32_t, std::vector<Expansion>> expansions_;  // by line
+  std::vector<HeaderLine> header_lines_;
+};
+
+}  // namespace dravo

@@ -1,0 +1,127 @@
+#include "unit/compile_source.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "base/diagnostics.h"
+#include "base/run_end.h"
+#include "lex/line_reader.h"
+#include "output/compiled_format.h"
+#include "output/listing.h"
+#include "parse/compilation.h"
+#include "parse/parse.h"
+#include "unit/column_map.h"
+#include "unit/diagnostic_recorder.h"
+#include "unit/memory_file.h"
+#include "unit/source_index.h"
+#include "unit/source_preparation.h"
+
+namespace dravo {
+
+namespace {
+
+// The names dravomac's failure texts give its working files.
+constexpr const char* prepared_name = "$$$.M2S";
+constexpr const char* compiled_name = "$$$.M2E";
+
+// The streams of one compilation, all in memory.
+struct Streams {
+  explicit Streams(std::string_view source_bytes) : source(source_bytes) {}
+  MemoryFile source;
+  MemoryFile prepared, compiled, listing, out, err;
+};
+
+std::size_t size_of(void* file) { return static_cast<MemoryFile*>(file)->size(); }
+
+// The end of an accepted or refused parse, with dravomac's console lines up
+// to the dialog file (which a compilation in memory has not).
+int finish(Compilation& c, Streams& s, int parse_result) {
+  if (parse_result == 0) c.marks.resolve_labels();
+  c.writer.flush(compiled_name);
+  if (parse_result == 0) {
+    write_listing(s.compiled.stream(), s.listing.stream());
+  } else {
+    std::fputs(" File - Ende erkannt !\n", c.out);
+  }
+  std::fprintf(c.out, " %ld Zeilen\n", static_cast<long>(c.diag.line() - 1));
+  std::fprintf(c.out, " Progcount: %ld\n", static_cast<long>(c.writer.Progcount()));
+  if (c.diag.error_count() != 0) {
+    std::fprintf(c.out, " %ld Fehler gefunden\n", static_cast<long>(c.diag.error_count()));
+    return 1;
+  }
+  std::fputs(" interpretieren ok\n", c.out);
+  return 0;
+}
+
+// The tokens the parser did not ask for, when it stopped before the end.
+void scan_rest(Compilation& c, TokenObserver& observer) {
+  for (;;) {
+    const int32_t code = c.scanner.scan_token();
+    if (code == 0) return;
+    observer.token_taken(code, c.scanner);
+  }
+}
+
+}  // namespace
+
+CompileResult compile_source(std::string_view source, const DefinitionFile& definitions,
+                             Indexing indexing) {
+  Streams s(source);
+  Diagnostics diag(s.err.stream());
+  diag.set_line(1);
+  std::fprintf(s.out.stream(), "\n %s - Makro - Interpreter V20.0\n", "KORV2D");
+  DefinitionFile defs(definitions, diag);
+  Compilation c(diag, defs, s.prepared.stream(), s.compiled.stream(), s.out.stream());
+  ColumnMap columns;
+  DiagnosticRecorder recorder(diag, c.scanner, &size_of, &s.err);
+  diag.set_observer(&recorder);
+  IndexRecorder index(diag);
+  if (indexing == Indexing::full) c.token_observer = &index;
+
+  CompileResult result;
+  bool prepared = false;
+  bool ended = false;
+  bool accepted = false;
+  try {
+    c.writer.write_kennung();
+    prepare_source(s.source.stream(), s.prepared.stream(), s.err.stream(),
+                   LineReader::default_block_bytes, true, &columns);
+    if (std::ferror(s.prepared.stream())) diag.fatal_io_error(prepared_name);
+    prepared = true;
+    recorder.preparation_ended();
+    const int parse_result = parse(c);
+    accepted = parse_result == 0;
+    result.exit_status = finish(c, s, parse_result);
+  } catch (const RunEnd& end) {
+    // As far as it was written, like the working file of a run that ends.
+    c.writer.write_out();
+    if (!prepared) recorder.preparation_ended();
+    result.exit_status = end.status;
+    ended = true;
+  }
+  result.mbe = defs.mbe();
+  result.compiled = s.compiled.bytes();
+  // The ".MBE" variant is marked in the identification once the parse is
+  // accepted.
+  if (accepted && result.mbe && result.compiled.size() >= sizeof kennung_mbe) {
+    std::memcpy(result.compiled.data(), kennung_mbe, sizeof kennung_mbe);
+  }
+  result.listing = s.listing.bytes();
+  result.console_out = s.out.bytes();
+  result.console_err = s.err.bytes();
+  result.diagnostics = recorder.diagnostics(result.console_err, columns, ended);
+  if (indexing == Indexing::full) {
+    diag.set_observer(nullptr);
+    if (prepared) {
+      try {
+        scan_rest(c, index);
+      } catch (const RunEnd&) {
+        // The scanner ends nothing; whatever did, the index keeps what it has.
+      }
+    }
+    result.index = index.build(c.symbols, columns);
+  }
+  return result;
+}
+
+}  // namespace dravo

@@ -1,0 +1,39 @@
+// The source preparation: copies the macro source into the prepared source
+// that the scanner reads, turning the string-definition header into comment
+// lines and every later "@n" reference into its quoted text. Line numbers
+// stay those of the source.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+namespace dravo {
+
+// Told where the prepared source differs from the source in a line's
+// columns, for positions that must name the source as given.
+class PreparationObserver {
+ public:
+  // A line of the string-definition header (it became a comment line);
+  // length: the line without its trailing blanks.
+  virtual void header_line(int32_t line, std::size_t length) = 0;
+  // In line, the reference of reference_length bytes at column was replaced
+  // by expanded_length bytes.
+  virtual void reference_expanded(int32_t line, std::size_t column, std::size_t reference_length,
+                                  std::size_t expanded_length) = 0;
+
+ protected:
+  ~PreparationObserver() = default;
+};
+
+// Reads source to its end, writes prepared and rewinds it; the header's
+// messages go to err. A malformed header ends the run.
+void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err);
+
+// The same, reading the source in blocks of block_bytes; copy_plain_runs
+// false takes every line on its own (the tests compare both ways).
+void prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
+                    std::size_t block_bytes, bool copy_plain_runs,
+                    PreparationObserver* observer = nullptr);
+
+}  // namespace dravo
