@@ -1,4 +1,4 @@
 // The compiler as a library, as the server sees it.
 #pragma once
 
-#include "draft/compile_source.h"
+#include "unit/compile_source.h"

@@ -9,7 +9,7 @@ json definition(const RequestContext& request) {
   const SourcePosition at = source_position(request.lines(), required(request.params, "position"));
   const dravo::DeclaredName* name = name_at(request.compiled(), at);
   if (name == nullptr || !is_declared(*name)) return nullptr;
-  return {{"uri", request.document.uri()}, {"range", lsp_range(request.lines(), name->declaration)}};
+  return {{"uri", request.document.uri()}, {"range", lsp_range(request.lines(), defining_span(*name))}};
 }
 
 }  // namespace korvlsp

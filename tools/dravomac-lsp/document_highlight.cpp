@@ -16,9 +16,8 @@ json document_highlights(const RequestContext& request) {
   json list = json::array();
   if (name == nullptr) return list;
   for (const dravo::SourceSpan& span : occurrences(*name)) {
-    const bool declaration = span.line == name->declaration.line && span.column == name->declaration.column;
     list.push_back({{"range", lsp_range(request.lines(), span)},
-                    {"kind", declaration ? highlight_write : highlight_read}});
+                    {"kind", is_definition(*name, span) ? highlight_write : highlight_read}});
   }
   return list;
 }

@@ -51,8 +51,9 @@ json document_symbols(const RequestContext& request) {
       macro = &name;
       continue;
     }
-    const json range = lsp_range(lines, name.declaration);
-    children.push_back({name.declaration.line,
+    const dravo::SourceSpan& where = defining_span(name);
+    const json range = lsp_range(lines, where);
+    children.push_back({where.line,
                         {{"name", name.name},
                          {"detail", kind_word(name.kind)},
                          {"kind", name.kind == dravo::NameKind::label ? symbol_key : symbol_variable},
@@ -60,7 +61,7 @@ json document_symbols(const RequestContext& request) {
                          {"selectionRange", range}}});
   }
   for (const dravo::SourceBlock& block : compiled.index.blocks) {
-    if (block.kind != dravo::BlockKind::menu_block) continue;
+    if (block.kind != dravo::BlockKind::menu) continue;
     dravo::SourceSpan where;
     const std::string name = menu_name(request, block, where);
     const int32_t last = block.last_line > 0 ? block.last_line : lines.line_count();

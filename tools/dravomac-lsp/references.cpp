@@ -1,5 +1,5 @@
 // Find references: every use of a variable or label, with its declaration
-// when the client asks for it.
+// (and a label's placing) when the client asks for it.
 #include "language_features.h"
 #include "source_names.h"
 
@@ -14,9 +14,7 @@ json references(const RequestContext& request) {
   if (request.params.contains("context") && request.params["context"].contains("includeDeclaration"))
     with_declaration = request.params["context"]["includeDeclaration"].get<bool>();
   for (const dravo::SourceSpan& span : occurrences(*name)) {
-    if (!with_declaration && is_declared(*name) && span.line == name->declaration.line &&
-        span.column == name->declaration.column)
-      continue;
+    if (!with_declaration && is_definition(*name, span)) continue;
     list.push_back({{"uri", request.document.uri()}, {"range", lsp_range(request.lines(), span)}});
   }
   return list;

@@ -13,10 +13,19 @@ namespace korvlsp {
 // position; nullptr when none does.
 const dravo::DeclaredName* name_at(const dravo::CompileResult& compiled, const SourcePosition& at);
 
-// Its declaration (when the source has one) and every use, in source order.
+// Where a go-to-definition leads: a label's placing ("NAME:") when it is
+// placed, else the declaration.
+const dravo::SourceSpan& defining_span(const dravo::DeclaredName& name);
+
+// Whether the span is the name's declaration or placing (a write, not a use).
+bool is_definition(const dravo::DeclaredName& name, const dravo::SourceSpan& span);
+
+// Its declaration and placing (where the source has them) and every use, in
+// source order.
 std::vector<dravo::SourceSpan> occurrences(const dravo::DeclaredName& name);
 
-// The declaring word: INTEGER, DOUBLE, PUNKT, CHARACTER, MARKE, MAKRO.
+// The declaring word: INTEGER, DOUBLE, PUNKT, CHARACTER, MARKE, MAKRO; empty
+// for an undeclared name.
 const char* kind_word(dravo::NameKind kind);
 
 // Whether the name was declared in the source (an undeclared name used
