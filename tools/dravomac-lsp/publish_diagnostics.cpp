@@ -7,11 +7,16 @@ namespace korvlsp {
 
 namespace {
 
+// A syntax error's console line names only its line; the editor shows the
+// words before it.
+constexpr const char* syntax_error_text = "Syntax - Fehler";
+
 json diagnostic(const LineIndex& lines, const dravo::Diagnostic& found) {
+  const bool syntax = found.kind == dravo::DiagnosticKind::syntax_error && found.text.empty();
   json d = {{"range", lsp_range(lines, found.where)},
             {"severity", 1},
             {"source", "dravomac"},
-            {"message", found.text}};
+            {"message", syntax ? syntax_error_text : found.text}};
   if (found.number != 0) d["code"] = found.number;
   return d;
 }
