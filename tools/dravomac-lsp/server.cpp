@@ -23,6 +23,11 @@ constexpr DocumentRequest document_requests[] = {
     {"textDocument/definition", definition},
     {"textDocument/references", references},
     {"textDocument/documentHighlight", document_highlights},
+    {"textDocument/foldingRange", folding_ranges},
+    {"textDocument/semanticTokens/full", semantic_tokens},
+    {"textDocument/prepareRename", prepare_rename},
+    {"textDocument/rename", rename},
+    {"textDocument/formatting", formatting},
 };
 
 json capabilities() {
@@ -33,6 +38,10 @@ json capabilities() {
       {"definitionProvider", true},
       {"referencesProvider", true},
       {"documentHighlightProvider", true},
+      {"foldingRangeProvider", true},
+      {"semanticTokensProvider", {{"legend", semantic_token_legend()}, {"full", true}}},
+      {"renameProvider", {{"prepareProvider", true}}},
+      {"documentFormattingProvider", true},
   };
 }
 

@@ -21,16 +21,19 @@ int utf8_sequence_length(std::string_view s, std::size_t i) {
 
 LineIndex::LineIndex(std::string_view text) : text_(text) {
   starts_.push_back(0);
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (text[i] == '\n') starts_.push_back(i + 1);
+  ends_.reserve(text.size() / 32);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    ends_.push_back(i);
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    starts_.push_back(i + 1);
+  }
+  ends_.push_back(text.size());
 }
 
 std::string_view LineIndex::line(int32_t line) const {
   if (line < 0 || line >= line_count()) return {};
-  const std::size_t start = starts_[line];
-  std::size_t end = line + 1 < line_count() ? starts_[line + 1] - 1 : text_.size();
-  if (end > start && text_[end - 1] == '\r') --end;
-  return text_.substr(start, end - start);
+  return text_.substr(starts_[line], ends_[line] - starts_[line]);
 }
 
 int32_t LineIndex::utf16_column(int32_t line_number, int32_t byte_column) const {

@@ -16,8 +16,9 @@ class LineIndex {
  public:
   explicit LineIndex(std::string_view text);
 
-  // Lines counted from 0; a line's text is without its line end ("\n" or
-  // "\r\n"). There is always at least one line.
+  // Lines counted from 0; a line ends with "\n", "\r\n" or a lone "\r", as
+  // for the compiler and the client alike, and its text is without it.
+  // There is always at least one line.
   int32_t line_count() const { return static_cast<int32_t>(starts_.size()); }
   std::string_view line(int32_t line) const;
 
@@ -35,6 +36,7 @@ class LineIndex {
  private:
   std::string_view text_;
   std::vector<std::size_t> starts_;
+  std::vector<std::size_t> ends_;  // where each line's text ends
 };
 
 // The length in bytes of the UTF-8 sequence that starts at s[i], 1 when it is

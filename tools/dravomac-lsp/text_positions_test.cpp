@@ -32,14 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ColumnCase{"PastTheEndClampsToLineEnd", "AB", 2, 2}),
     [](const testing::TestParamInfo<ColumnCase>& info) { return info.param.name; });
 
-TEST(LineIndex, LinesEndWithLfOrCrLfAndTheLastMayBeEmpty) {
-  const LineIndex lines("A\r\nBC\nD\n");
-  ASSERT_EQ(lines.line_count(), 4);
+TEST(LineIndex, LinesEndWithLfCrLfOrALoneCrAndTheLastMayBeEmpty) {
+  const LineIndex lines("A\r\nBC\rD\n\r\nE\n");
+  ASSERT_EQ(lines.line_count(), 6);
   EXPECT_EQ(lines.line(0), "A");
   EXPECT_EQ(lines.line(1), "BC");
   EXPECT_EQ(lines.line(2), "D");
   EXPECT_EQ(lines.line(3), "");
+  EXPECT_EQ(lines.line(4), "E");
+  EXPECT_EQ(lines.line(5), "");
   EXPECT_EQ(lines.offset(1, 1), 4u);
+  EXPECT_EQ(lines.offset(2, 0), 6u);
   EXPECT_EQ(lines.line(7), "");
 }
 
