@@ -64,7 +64,7 @@ std::vector<dravo::CompileResult> compile_all(const std::vector<LawSource>& sour
   std::vector<dravo::CompileResult> results(sources.size());
   for (std::size_t n = 0; n < sources.size(); ++n) {
     const std::size_t i = backwards ? sources.size() - 1 - n : n;
-    results[i] = dravo::compile_source(sources[i].bytes, definitions, dravo::Indexing::full);
+    results[i] = dravo::compile_source(sources[i].bytes, definitions, {.index = true});
   }
   return results;
 }
@@ -131,6 +131,66 @@ TEST(CompileSourceLaw, DiagnosticsAsDataSayWhatTheirConsoleTextSays) {
           EXPECT_TRUE(d.ends_compilation);
           break;
       }
+    }
+  }
+}
+
+// The source's lines as the compiler splits them: CR LF, LF or a lone CR
+// ends a line, Ctrl-Z ends the source.
+std::vector<std::string> source_lines(const std::string& bytes) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1A'; ++i) {
+    const char c = bytes[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// Every token lies within its line, after the one before it; every place a
+// name is given at spells that name (which the compiler keeps to its first
+// 255 characters).
+TEST(CompileSourceLaw, IndexPlacesAreInTheSourceAndSpellTheirNames) {
+  const LoadedDefinitions loaded(law_definitions());
+  for (const LawSource& s : law_sources()) {
+    SCOPED_TRACE(s.base);
+    const std::vector<std::string> lines = source_lines(s.bytes);
+    const auto text_at = [&](const dravo::SourceSpan& span) {
+      return lines[static_cast<std::size_t>(span.line - 1)].substr(static_cast<std::size_t>(span.column),
+                                                                   static_cast<std::size_t>(span.length));
+    };
+    const dravo::SourceIndex index =
+        dravo::compile_source(s.bytes, loaded.definitions, {.index = true}).index;
+    dravo::SourceSpan previous{1, 0, 0};
+    for (const dravo::SourceToken& t : index.tokens) {
+      ASSERT_GE(t.span.line, 1);
+      ASSERT_LE(static_cast<std::size_t>(t.span.line), lines.size());
+      ASSERT_GE(t.span.column, 0);
+      ASSERT_GT(t.span.length, 0) << "line " << t.span.line << " class " << static_cast<int>(t.token_class);
+      EXPECT_LE(static_cast<std::size_t>(t.span.column + t.span.length),
+                lines[static_cast<std::size_t>(t.span.line - 1)].size());
+      EXPECT_TRUE(t.span.line > previous.line ||
+                  (t.span.line == previous.line && t.span.column >= previous.column + previous.length))
+          << "line " << t.span.line << " column " << t.span.column;
+      previous = t.span;
+    }
+    for (const dravo::DeclaredName& n : index.names) {
+      SCOPED_TRACE(n.name);
+      std::vector<dravo::SourceSpan> places = n.references;
+      if (n.declaration.line != 0) places.push_back(n.declaration);
+      if (n.placement.line != 0) places.push_back(n.placement);
+      for (const dravo::SourceSpan& place : places) EXPECT_EQ(upper(text_at(place)).substr(0, 255), n.name);
     }
   }
 }

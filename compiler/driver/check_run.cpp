@@ -86,7 +86,7 @@ bool check_file(std::FILE* out, const char* file, const DefinitionFile& definiti
     std::fprintf(out, "%s: %s\n", file, why.c_str());
     return false;
   }
-  const CompileResult result = compile_source(*source, definitions);
+  const CompileResult result = compile_source(*source, definitions, {.listing = false});
   for (const Diagnostic& d : result.diagnostics) print_diagnostic(out, file, d);
   return result.exit_status == 0;
 }

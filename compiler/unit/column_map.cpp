@@ -6,32 +6,32 @@ void ColumnMap::header_line(int32_t line, std::size_t length) {
   header_lines_.push_back({line, static_cast<int32_t>(length)});
 }
 
-void ColumnMap::reference_expanded(int32_t line, std::size_t column, std::size_t reference_length,
-                                   std::size_t expanded_length) {
-  expansions_[line].push_back({static_cast<int32_t>(column), static_cast<int32_t>(reference_length),
-                               static_cast<int32_t>(expanded_length)});
+void ColumnMap::bytes_replaced(int32_t line, std::size_t column, std::size_t source_length,
+                               std::size_t prepared_length) {
+  replacements_[line].push_back({static_cast<int32_t>(column), static_cast<int32_t>(source_length),
+                               static_cast<int32_t>(prepared_length)});
 }
 
-// Expansions come in the order of their columns; shift is how far the
+// Replacements come in the order of their columns; shift is how far the
 // prepared line has moved ahead of the source before the next one. An end
-// (exclusive) within an expansion ends with its reference.
-int ColumnMap::to_source(const std::vector<Expansion>& expansions, int column, bool end) const {
+// (exclusive) within a replacement ends where the bytes it replaced end.
+int ColumnMap::to_source(const std::vector<Replacement>& replacements, int column, bool end) const {
   int shift = 0;
-  for (const Expansion& e : expansions) {
+  for (const Replacement& e : replacements) {
     const int prepared_start = e.column + shift;
-    const int prepared_end = prepared_start + e.expanded_length;
+    const int prepared_end = prepared_start + e.prepared_length;
     if (end ? column <= prepared_start : column < prepared_start) break;
     if (end ? column <= prepared_end : column < prepared_end) {
-      return end ? e.column + e.reference_length : e.column;
+      return end ? e.column + e.source_length : e.column;
     }
-    shift += e.expanded_length - e.reference_length;
+    shift += e.prepared_length - e.source_length;
   }
   return column - shift;
 }
 
 SourceSpan ColumnMap::span(int32_t line, int start, int end) const {
-  const auto found = expansions_.find(line);
-  if (found == expansions_.end()) return {line, start, end - start};
+  const auto found = replacements_.find(line);
+  if (found == replacements_.end()) return {line, start, end - start};
   const int source_start = to_source(found->second, start, false);
   const int source_end = to_source(found->second, end, true);
   return {line, source_start, source_end - source_start};

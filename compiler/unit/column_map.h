@@ -22,24 +22,24 @@ class ColumnMap final : public PreparationObserver {
   };
 
   void header_line(int32_t line, std::size_t length) override;
-  void reference_expanded(int32_t line, std::size_t column, std::size_t reference_length,
-                          std::size_t expanded_length) override;
+  void bytes_replaced(int32_t line, std::size_t column, std::size_t source_length,
+                      std::size_t prepared_length) override;
 
   // The place in the source of the prepared columns [start, end) of line. A
-  // token that lies within an expanded reference is given the reference.
+  // token that lies within a replacement is given the bytes it replaced.
   SourceSpan span(int32_t line, int start, int end) const;
 
   const std::vector<HeaderLine>& header_lines() const { return header_lines_; }
 
  private:
-  struct Expansion {
-    int32_t column;  // of the "@" in the source
-    int32_t reference_length;
-    int32_t expanded_length;
+  struct Replacement {
+    int32_t column;  // in the source
+    int32_t source_length;
+    int32_t prepared_length;
   };
-  int to_source(const std::vector<Expansion>& expansions, int column, bool end) const;
+  int to_source(const std::vector<Replacement>& replacements, int column, bool end) const;
 
-  std::unordered_map<int32_t, std::vector<Expansion>> expansions_;  // by line
+  std::unordered_map<int32_t, std::vector<Replacement>> replacements_;  // by line
   std::vector<HeaderLine> header_lines_;
 };
 

@@ -26,20 +26,44 @@ constexpr const char* compiled_name = "$$$.M2E";
 
 // The streams of one compilation, all in memory.
 struct Streams {
-  explicit Streams(std::string_view source_bytes) : source(source_bytes) {}
+  explicit Streams(std::string_view source_bytes) : source(source_bytes) {
+    // Room reserved ahead saves moving the bytes as they grow (and touching
+    // fresh memory for every move): header lines gain "// ", the rest mostly
+    // keeps its length; a macro compiles to about two and a half times its
+    // source. Room never written is never touched.
+    prepared.reserve(source_bytes.size() + source_bytes.size() / 8);
+    compiled.reserve(source_bytes.size() * 3);
+  }
   MemoryFile source;
   MemoryFile prepared, compiled, listing, out, err;
+
+  bool all_open() const {
+    for (const MemoryFile* f : {&source, &prepared, &compiled, &listing, &out, &err}) {
+      if (f->stream() == nullptr) return false;
+    }
+    return true;
+  }
 };
 
-std::size_t size_of(void* file) { return static_cast<MemoryFile*>(file)->size(); }
+// The result when not even the streams could be made.
+CompileResult no_memory() {
+  CompileResult result;
+  Diagnostic d;
+  d.kind = DiagnosticKind::fatal;
+  d.text = "Zuwenig Speicher";
+  d.ends_compilation = true;
+  result.diagnostics.push_back(d);
+  result.exit_status = 1;
+  return result;
+}
 
 // The end of an accepted or refused parse, with dravomac's console lines up
 // to the dialog file (which a compilation in memory has not).
-int finish(Compilation& c, Streams& s, int parse_result) {
+int finish(Compilation& c, Streams& s, int parse_result, bool listing) {
   if (parse_result == 0) c.marks.resolve_labels();
   c.writer.flush(compiled_name);
   if (parse_result == 0) {
-    write_listing(s.compiled.stream(), s.listing.stream());
+    if (listing) write_listing(s.compiled.stream(), s.listing.stream());
   } else {
     std::fputs(" File - Ende erkannt !\n", c.out);
   }
@@ -65,18 +89,19 @@ void scan_rest(Compilation& c, TokenObserver& observer) {
 }  // namespace
 
 CompileResult compile_source(std::string_view source, const DefinitionFile& definitions,
-                             Indexing indexing) {
+                             CompileOptions options) {
   Streams s(source);
+  if (!s.all_open()) return no_memory();
   Diagnostics diag(s.err.stream());
   diag.set_line(1);
   std::fprintf(s.out.stream(), "\n %s - Makro - Interpreter V20.0\n", "KORV2D");
   DefinitionFile defs(definitions, diag);
   Compilation c(diag, defs, s.prepared.stream(), s.compiled.stream(), s.out.stream());
   ColumnMap columns;
-  DiagnosticRecorder recorder(diag, c.scanner, &size_of, &s.err);
+  DiagnosticRecorder recorder(diag, c.scanner, s.err);
   diag.set_observer(&recorder);
   IndexRecorder index(diag);
-  if (indexing == Indexing::full) c.token_observer = &index;
+  if (options.index) c.token_observer = &index;
 
   CompileResult result;
   bool prepared = false;
@@ -91,7 +116,7 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
     recorder.preparation_ended();
     const int parse_result = parse(c);
     accepted = parse_result == 0;
-    result.exit_status = finish(c, s, parse_result);
+    result.exit_status = finish(c, s, parse_result, options.listing);
   } catch (const RunEnd& end) {
     // As far as it was written, like the working file of a run that ends.
     c.writer.write_out();
@@ -100,18 +125,8 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
     ended = true;
   }
   result.mbe = defs.mbe();
-  result.compiled = s.compiled.bytes();
-  // The ".MBE" variant is marked in the identification once the parse is
-  // accepted.
-  if (accepted && result.mbe && result.compiled.size() >= sizeof kennung_mbe) {
-    std::memcpy(result.compiled.data(), kennung_mbe, sizeof kennung_mbe);
-  }
-  result.listing = s.listing.bytes();
-  result.console_out = s.out.bytes();
-  result.console_err = s.err.bytes();
-  result.diagnostics = recorder.diagnostics(result.console_err, columns, ended);
-  if (indexing == Indexing::full) {
-    diag.set_observer(nullptr);
+  diag.set_observer(nullptr);
+  if (options.index) {
     if (prepared) {
       try {
         scan_rest(c, index);
@@ -121,6 +136,17 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
     }
     result.index = index.build(c.symbols, columns);
   }
+  // The streams' bytes are moved out last: nothing writes to them any more.
+  result.compiled = s.compiled.take();
+  // The ".MBE" variant is marked in the identification once the parse is
+  // accepted.
+  if (accepted && result.mbe && result.compiled.size() >= sizeof kennung_mbe) {
+    std::memcpy(result.compiled.data(), kennung_mbe, sizeof kennung_mbe);
+  }
+  result.listing = s.listing.take();
+  result.console_out = s.out.take();
+  result.console_err = s.err.take();
+  result.diagnostics = recorder.diagnostics(result.console_err, columns, ended);
   return result;
 }
 

@@ -101,7 +101,7 @@ struct CompileResult {
   // The header and the instruction stream (no dialog block), as far as they
   // were written: the compiled macro when exit_status is 0.
   std::string compiled;
-  std::string listing;    // what KORV2D.INT would hold
+  std::string listing;    // what KORV2D.INT would hold (when asked for)
   bool mbe = false;       // the macro needs the ".MBE" variant
   int exit_status = 0;    // what dravomac would return
   std::string console_out;  // dravomac's standard output, but for the dialog line
@@ -109,9 +109,12 @@ struct CompileResult {
   SourceIndex index;        // empty unless asked for; complete also with errors
 };
 
-enum class Indexing { none, full };
+struct CompileOptions {
+  bool index = false;   // the index of the source (a record per token)
+  bool listing = true;  // the listing (about three times the compiled macro's size)
+};
 
 CompileResult compile_source(std::string_view source, const DefinitionFile& definitions,
-                             Indexing indexing = Indexing::none);
+                             CompileOptions options = {});
 
 }  // namespace dravo

@@ -29,7 +29,7 @@ const DefinitionFile& standard() {
 }
 
 CompileResult indexed(const std::string& source) {
-  return compile_source(source, standard(), Indexing::full);
+  return compile_source(source, standard(), {.index = true});
 }
 
 // A macro with a string header, a reference in a line with a comment after

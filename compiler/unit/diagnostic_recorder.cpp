@@ -56,7 +56,7 @@ void DiagnosticRecorder::reporting(Event event, int32_t number) {
   const bool at_line_end = line[start] == '\0' || line[start] == '\n' ||
                            (line[start] == '/' && line[start + 1] == '/');
   marks_.push_back({event, number, diag_.line(), at_line_end ? -1 : start,
-                    at_line_end ? -1 : scanner_.token_end(), err_size_(err_)});
+                    at_line_end ? -1 : scanner_.token_end(), err_.size()});
 }
 
 std::vector<Diagnostic> preparation_messages(const std::string& printed) {

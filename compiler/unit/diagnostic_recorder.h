@@ -12,21 +12,20 @@
 #include "lex/scanner.h"
 #include "unit/column_map.h"
 #include "unit/compile_source.h"
+#include "unit/memory_file.h"
 
 namespace dravo {
 
 class DiagnosticRecorder final : public DiagnosticObserver {
  public:
-  // err: the stream the diagnostics print to; err_size tells how much it
-  // holds (its buffer handed over).
-  using SizeOf = std::size_t (*)(void* err);
-  DiagnosticRecorder(const Diagnostics& diag, const Scanner& scanner, SizeOf err_size, void* err)
-      : diag_(diag), scanner_(scanner), err_size_(err_size), err_(err) {}
+  // err: the stream the diagnostics print to.
+  DiagnosticRecorder(const Diagnostics& diag, const Scanner& scanner, MemoryFile& err)
+      : diag_(diag), scanner_(scanner), err_(err) {}
 
   void reporting(Event event, int32_t number) override;
   // Everything printed before this belongs to the source preparation (the
   // string-definition header and its references).
-  void preparation_ended() { preparation_end_ = err_size_(err_); }
+  void preparation_ended() { preparation_end_ = err_.size(); }
 
   // The diagnostics, given all the console received; ended: the compilation
   // ended early (its last diagnostic ended it).
@@ -44,8 +43,7 @@ class DiagnosticRecorder final : public DiagnosticObserver {
   };
   const Diagnostics& diag_;
   const Scanner& scanner_;
-  SizeOf err_size_;
-  void* err_;
+  MemoryFile& err_;
   std::vector<Mark> marks_;
   std::size_t preparation_end_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace dravo {
 
@@ -35,6 +36,12 @@ const std::string& MemoryFile::bytes() {
   return cookie_.written;
 }
 
+std::string MemoryFile::take() {
+  if (stream_ != nullptr) std::fclose(stream_);
+  stream_ = nullptr;
+  return std::move(cookie_.written);
+}
+
 ssize_t MemoryFile::read(void* cookie, char* into, std::size_t size) {
   auto& c = *static_cast<Cookie*>(cookie);
   const std::string_view all = contents(c.written, c.readable, c.reading);
@@ -50,8 +57,12 @@ ssize_t MemoryFile::read(void* cookie, char* into, std::size_t size) {
 ssize_t MemoryFile::write(void* cookie, const char* from, std::size_t size) {
   auto& c = *static_cast<Cookie*>(cookie);
   const std::size_t end = c.position + size;
-  if (end > c.written.size()) c.written.resize(end, '\0');
-  std::memcpy(c.written.data() + c.position, from, size);
+  if (c.position == c.written.size()) {
+    c.written.append(from, size);
+  } else {
+    if (end > c.written.size()) c.written.resize(end, '\0');
+    std::memcpy(c.written.data() + c.position, from, size);
+  }
   c.position = end;
   return static_cast<ssize_t>(size);
 }

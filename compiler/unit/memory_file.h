@@ -25,6 +25,10 @@ class MemoryFile {
   // What was written so far, the stream's own buffer handed over first.
   const std::string& bytes();
   std::size_t size() { return bytes().size(); }
+  // What was written, moved out: the stream is closed.
+  std::string take();
+  // Room for size bytes before the bytes written need to move.
+  void reserve(std::size_t size) { cookie_.written.reserve(size); }
 
  private:
   struct Cookie {

@@ -182,8 +182,11 @@ SourceIndex IndexRecorder::build(SymbolTable& symbols, const ColumnMap& columns)
     }
     while (header_line != header.end() && header_line->line < t.line) ++header_line;
     if (header_line != header.end() && header_line->line == t.line) {
-      // A header line is one comment to the scanner: it is indexed whole.
-      index.tokens.push_back({{t.line, 0, header_line->length}, TokenClass::string_definition, t.code});
+      // A header line is one comment to the scanner: it is indexed whole (a
+      // blank one not at all).
+      if (header_line->length > 0) {
+        index.tokens.push_back({{t.line, 0, header_line->length}, TokenClass::string_definition, t.code});
+      }
       continue;
     }
     const SourceSpan span = columns.span(t.line, t.start, t.end);

@@ -51,8 +51,8 @@ void write_expanded(const char* line, std::size_t length, StringTable& strings, 
     const std::string& text = strings.strtab_lookup(n);
     prepared.put(text.data(), text.size());
     if (observer != nullptr) {
-      observer->reference_expanded(line_number, static_cast<std::size_t>(p - line),
-                                   static_cast<std::size_t>(after - p), text.size());
+      observer->bytes_replaced(line_number, static_cast<std::size_t>(p - line),
+                               static_cast<std::size_t>(after - p), text.size());
     }
     copied = p = after;
   }

@@ -17,10 +17,11 @@ class PreparationObserver {
   // A line of the string-definition header (it became a comment line);
   // length: the line without its trailing blanks.
   virtual void header_line(int32_t line, std::size_t length) = 0;
-  // In line, the reference of reference_length bytes at column was replaced
-  // by expanded_length bytes.
-  virtual void reference_expanded(int32_t line, std::size_t column, std::size_t reference_length,
-                                  std::size_t expanded_length) = 0;
+  // In line, the source's source_length bytes at column became
+  // prepared_length bytes (an "@n" reference its quoted text), reported in
+  // the order of their columns.
+  virtual void bytes_replaced(int32_t line, std::size_t column, std::size_t source_length,
+                              std::size_t prepared_length) = 0;
 
  protected:
   ~PreparationObserver() = default;
