@@ -33,6 +33,9 @@ class Definitions {
   const std::string& failure() const { return failure_; }
   // The loaded tables, or empty ones.
   const dravo::DefinitionFile& file() const { return *file_; }
+  // The same tables for the lookups of single names, which keep a mark of
+  // their own that no compilation reads (each copies the tables).
+  dravo::DefinitionFile& lookup_tables() const { return *file_; }
 
  private:
   // The loader reports into memory; the stream stays open as long as the

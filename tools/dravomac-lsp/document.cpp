@@ -14,7 +14,7 @@ void Document::replace(std::string text, int64_t version) {
 }
 
 const dravo::CompileResult& Document::compiled(const Definitions& definitions) {
-  if (!compiled_) compiled_ = dravo::compile_source(text_, definitions.file(), dravo::Indexing::full);
+  if (!compiled_) compiled_ = dravo::compile_source(text_, definitions.file(), {.index = true, .listing = false});
   return *compiled_;
 }
 

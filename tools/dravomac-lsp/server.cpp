@@ -28,6 +28,8 @@ constexpr DocumentRequest document_requests[] = {
     {"textDocument/prepareRename", prepare_rename},
     {"textDocument/rename", rename},
     {"textDocument/formatting", formatting},
+    {"textDocument/hover", hover},
+    {"textDocument/completion", completion},
 };
 
 json capabilities() {
@@ -42,6 +44,8 @@ json capabilities() {
       {"semanticTokensProvider", {{"legend", semantic_token_legend()}, {"full", true}}},
       {"renameProvider", {{"prepareProvider", true}}},
       {"documentFormattingProvider", true},
+      {"hoverProvider", true},
+      {"completionProvider", json::object()},
   };
 }
 

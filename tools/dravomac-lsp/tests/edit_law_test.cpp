@@ -36,7 +36,7 @@ TEST_F(EditLaw, RenamingAnyVariableOrLabelCompilesToTheSameBytes) {
     const std::string text = as_editor_text(source.bytes);
     const std::string uri = "file:///law/" + source.base + ".M2S";
     session.open(uri, text);
-    const dravo::CompileResult original = dravo::compile_source(text, definitions.file(), dravo::Indexing::full);
+    const dravo::CompileResult original = dravo::compile_source(text, definitions.file(), {.index = true});
     const std::string expected = compiled(text);
     // Every name of a small macro; of a table-filling one a spread of them.
     const std::size_t step = std::max<std::size_t>(1, original.index.names.size() / 12);
