@@ -30,6 +30,8 @@ constexpr DocumentRequest document_requests[] = {
     {"textDocument/formatting", formatting},
     {"textDocument/hover", hover},
     {"textDocument/completion", completion},
+    {"textDocument/codeAction", code_actions},
+    {"textDocument/signatureHelp", signature_help},
 };
 
 json capabilities() {
@@ -46,6 +48,8 @@ json capabilities() {
       {"documentFormattingProvider", true},
       {"hoverProvider", true},
       {"completionProvider", json::object()},
+      {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
+      {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
   };
 }
 
