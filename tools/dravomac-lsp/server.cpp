@@ -47,7 +47,7 @@ json capabilities() {
       {"renameProvider", {{"prepareProvider", true}}},
       {"documentFormattingProvider", true},
       {"hoverProvider", true},
-      {"completionProvider", json::object()},
+      {"completionProvider", {{"triggerCharacters", {"#", "$"}}}},
       {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
       {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
   };

@@ -106,5 +106,23 @@ TEST_F(Transcript, CompletionOffersKeywordsNamesAndBlockSnippets) {
   EXPECT_EQ(find("NAVI"), json());
 }
 
+TEST_F(Transcript, MenuAndParameterNamesComeFromTheDefinitionFile) {
+  open("BEGIN MAKRO M\nBEGIN #RECHTECK\nENDE #RECHTECK\n$RADIUS = 2.5\n$RA\n#\nENDE MAKRO\n");
+  EXPECT_EQ(result("textDocument/hover", at(1, 8)), hover_of("Menü `#RECHTECK`: Nummer 3010", range(1, 6, 15)));
+  EXPECT_EQ(result("textDocument/hover", at(3, 2)), hover_of("Parameter `$RADIUS`: Code 13, Typ 2", range(3, 0, 7)));
+
+  const json parameters = result("textDocument/completion", at(4, 3))["items"];
+  ASSERT_EQ(parameters.size(), 6u) << parameters.dump();
+  EXPECT_EQ(parameters[1], (json{{"label", "$RADIUS"},
+                                 {"kind", 21},
+                                 {"detail", "Parameter Code 13"},
+                                 {"filterText", "$RADIUS"},
+                                 {"textEdit", {{"range", range(4, 0, 3)}, {"newText", "$RADIUS"}}}}));
+  const json menus = result("textDocument/completion", at(5, 1))["items"];
+  ASSERT_EQ(menus.size(), 7u) << menus.dump();
+  EXPECT_EQ(menus[1]["label"], "#RECHTECK");
+  EXPECT_EQ(menus[1]["textEdit"]["range"], range(5, 0, 1));
+}
+
 }  // namespace
 }  // namespace korvlsp::test
