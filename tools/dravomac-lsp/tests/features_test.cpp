@@ -106,6 +106,20 @@ TEST_F(Transcript, CompletionOffersKeywordsNamesAndBlockSnippets) {
   EXPECT_EQ(find("NAVI"), json());
 }
 
+TEST_F(Transcript, SemanticTokensFollowTheCompilersReadingInUtf16Units) {
+  open("BEGIN MAKRO T\nDOUBLE D // Länge\nD = 1.5\nTEXT = \"ä\"\nENDE MAKRO\n");
+  // Rows: line step, start (from the previous token on the same line),
+  // length, type (0 keyword, 1 variable, 3 function, 4 string, 5 number,
+  // 6 comment, 9 operator), modifiers (2: DOUBLE).
+  const json expected = json::array({0, 0, 5, 0, 0,  0, 6, 5, 0, 0,  0, 6, 1, 3, 0,
+                                     1, 0, 6, 0, 0,  0, 7, 1, 1, 2,  0, 2, 8, 6, 0,
+                                     1, 0, 1, 1, 2,  0, 2, 1, 9, 0,  0, 2, 3, 5, 0,
+                                     1, 0, 4, 0, 0,  0, 5, 1, 9, 0,  0, 2, 3, 4, 0,
+                                     1, 0, 4, 0, 0,  0, 5, 5, 0, 0});
+  EXPECT_EQ(result("textDocument/semanticTokens/full", {{"textDocument", {{"uri", macro_uri}}}}),
+            (json{{"data", expected}}));
+}
+
 TEST_F(Transcript, MenuAndParameterNamesComeFromTheDefinitionFile) {
   open("BEGIN MAKRO M\nBEGIN #RECHTECK\nENDE #RECHTECK\n$RADIUS = 2.5\n$RA\n#\nENDE MAKRO\n");
   EXPECT_EQ(result("textDocument/hover", at(1, 8)), hover_of("Menü `#RECHTECK`: Nummer 3010", range(1, 6, 15)));

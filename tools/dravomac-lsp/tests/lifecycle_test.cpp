@@ -21,6 +21,10 @@ TEST(Lifecycle, InitializeAnnouncesFullSyncAndTheFeatures) {
   EXPECT_EQ(caps["referencesProvider"], true);
   EXPECT_EQ(caps["documentSymbolProvider"], true);
   EXPECT_EQ(answer["result"]["serverInfo"]["name"], "dravomac-lsp");
+  EXPECT_EQ(caps["semanticTokensProvider"]["legend"]["tokenTypes"],
+            json::array({"keyword", "variable", "label", "function", "string", "number", "comment", "namespace",
+                         "parameter", "operator"}));
+  EXPECT_EQ(caps["completionProvider"]["triggerCharacters"], json::array({"#", "$"}));
   EXPECT_EQ(client.request("shutdown", nullptr)["result"], nullptr);
   client.notify("exit", nullptr);
   EXPECT_EQ(client.wait(), 0);
