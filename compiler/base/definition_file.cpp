@@ -95,7 +95,33 @@ bool same_name(const std::array<char, name_bytes>& key, const std::array<char, n
          path + ": zu kurz (" + std::to_string(size) + " Bytes, gebraucht " + std::to_string(needed) + ")");
 }
 
+// A stored name as a source writes it, or empty when no word's key can
+// match it (lower case, a zero byte, a blank inside it).
+std::string reachable_name(const std::array<char, name_bytes>& name) {
+  std::string text(name.data(), name_bytes);
+  const std::size_t end = text.find_last_not_of(' ');
+  text = end == std::string::npos ? std::string() : text.substr(0, end + 1);
+  for (char c : text)
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return {};
+  return text;
+}
+
 }  // namespace
+
+std::vector<DefinitionFile::Entry> DefinitionFile::menus() const {
+  std::vector<Entry> entries;
+  for (std::size_t i = 0; i < menu_names_.size(); ++i)
+    if (std::string name = reachable_name(menu_names_[i]); !name.empty()) entries.push_back({name, menu_numbers_[i]});
+  return entries;
+}
+
+std::vector<DefinitionFile::Entry> DefinitionFile::parameters() const {
+  std::vector<Entry> entries;
+  for (std::size_t i = 0; i < parameter_names_.size(); ++i)
+    if (std::string name = reachable_name(parameter_names_[i]); !name.empty())
+      entries.push_back({name, parameter_codes_[i]});
+  return entries;
+}
 
 void DefinitionFile::load(const std::string& path) {
   int64_t size = 0;

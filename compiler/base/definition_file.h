@@ -40,6 +40,17 @@ class DefinitionFile {
   // Type modulo 1000 of the first record with that code, 0 if none.
   int32_t parameter_type(int32_t code);
 
+  // The tables for editors: each name a source can reach (a word of upper
+  // case letters, digits and underscores once looked up), without its "#"
+  // or "$" and its padding, with its menu number or parameter code, in file
+  // order.
+  struct Entry {
+    std::string name;
+    int32_t number;
+  };
+  std::vector<Entry> menus() const;
+  std::vector<Entry> parameters() const;
+
   // Set by lookup_menu and parameter_type; never cleared.
   bool mbe() const { return mbe_; }
 

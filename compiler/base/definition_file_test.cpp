@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "bef_file.h"
 #include "base/diagnostics.h"
@@ -101,6 +102,22 @@ TEST_F(DefinitionFileTest, NameLookups) {
     EXPECT_EQ(defs_.lookup_parameter(c.word), c.parameter) << c.word;
   }
   EXPECT_EQ(defs_.lookup_menu(nullptr), 0);
+}
+
+TEST_F(DefinitionFileTest, ListedNamesAreThoseALookupFinds) {
+  load(sample());
+  std::vector<std::string> menus, parameters;
+  for (const DefinitionFile::Entry& e : defs_.menus()) {
+    menus.push_back(e.name);
+    EXPECT_EQ(defs_.lookup_menu(("#" + e.name).c_str()), e.number) << e.name;
+  }
+  for (const DefinitionFile::Entry& e : defs_.parameters()) {
+    parameters.push_back(e.name);
+    EXPECT_EQ(defs_.lookup_parameter(("$" + e.name).c_str()), e.number) << e.name;
+  }
+  EXPECT_EQ(menus, (std::vector<std::string>{"ABC", "BEMASSUNG", "ABCDEFGHIJKL", "HOCH", "ZWEI"}));
+  EXPECT_EQ(parameters,
+            (std::vector<std::string>{"LAYER", "RADIUS", "TEXT1", "TEXT1B", "GROSS", "GRENZE", "ABCDEFGHIJKL"}));
 }
 
 TEST_F(DefinitionFileTest, EmptyMenuTable) {

@@ -29,6 +29,9 @@ struct Keyword {
   const char* name;
   int32_t token;
   WordGroup group;
+  // For editors: how the word is written and what it does, in one line.
+  const char* syntax;
+  const char* description;
 };
 
 // In registration order; keyword_table()[i] gets symbol number i + 1.
@@ -43,23 +46,25 @@ struct ExactWord {
   int32_t token;
   int32_t value;  // 0: the token value stays as it was
   WordGroup group;
+  const char* syntax;
+  const char* description;
 };
 
 // The scanner compares only words that begin with B, C, E, M or S.
 inline constexpr ExactWord exact_words[] = {
-    {"BEGIN", tok::BEGIN, 0, WordGroup::frame},
-    {"ENDE", tok::ENDE, 0, WordGroup::frame},
-    {"MAKRO", tok::MAKRO, 0, WordGroup::frame},
-    {"CRECHT", tok::CURSOR, 701, WordGroup::command},
-    {"CLINKS", tok::CURSOR, 702, WordGroup::command},
-    {"CAUF", tok::CURSOR, 703, WordGroup::command},
-    {"CAB", tok::CURSOR, 704, WordGroup::command},
-    {"CRAUF", tok::CURSOR, 705, WordGroup::command},
-    {"CRAB", tok::CURSOR, 706, WordGroup::command},
-    {"CLAUF", tok::CURSOR, 707, WordGroup::command},
-    {"CLAB", tok::CURSOR, 708, WordGroup::command},
-    {"S-F1", tok::S_F1, 0, WordGroup::key},
-    {"S-F7", tok::S_F7, 0, WordGroup::key},
+    {"BEGIN", tok::BEGIN, 0, WordGroup::frame, "BEGIN MAKRO Name | BEGIN #MENU", "Beginn des Makros oder eines Menüblocks"},
+    {"ENDE", tok::ENDE, 0, WordGroup::frame, "ENDE MAKRO | ENDE #MENU", "Ende des Makros oder eines Menüblocks"},
+    {"MAKRO", tok::MAKRO, 0, WordGroup::frame, "BEGIN MAKRO Name", "das Makro selbst, in Kopf- und Schlusszeile"},
+    {"CRECHT", tok::CURSOR, 701, WordGroup::command, "CRECHT[(dx, dy)]", "Cursor nach rechts"},
+    {"CLINKS", tok::CURSOR, 702, WordGroup::command, "CLINKS[(dx, dy)]", "Cursor nach links"},
+    {"CAUF", tok::CURSOR, 703, WordGroup::command, "CAUF[(dx, dy)]", "Cursor nach oben"},
+    {"CAB", tok::CURSOR, 704, WordGroup::command, "CAB[(dx, dy)]", "Cursor nach unten"},
+    {"CRAUF", tok::CURSOR, 705, WordGroup::command, "CRAUF[(dx, dy)]", "Cursor nach rechts oben"},
+    {"CRAB", tok::CURSOR, 706, WordGroup::command, "CRAB[(dx, dy)]", "Cursor nach rechts unten"},
+    {"CLAUF", tok::CURSOR, 707, WordGroup::command, "CLAUF[(dx, dy)]", "Cursor nach links oben"},
+    {"CLAB", tok::CURSOR, 708, WordGroup::command, "CLAB[(dx, dy)]", "Cursor nach links unten"},
+    {"S-F1", tok::S_F1, 0, WordGroup::key, "S-F1", "Tastendruck S-F1 an KORV2D"},
+    {"S-F7", tok::S_F7, 0, WordGroup::key, "S-F7", "Tastendruck S-F7 an KORV2D"},
 };
 
 }  // namespace dravo

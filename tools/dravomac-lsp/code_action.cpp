@@ -1,0 +1,97 @@
+// Quick fix for "Variable nicht deklariert": declare the name as INTEGER,
+// DOUBLE, PUNKT or CHARACTER, on a line of its own after the last
+// declaration (or after the macro's header and title when there is none).
+#include <algorithm>
+
+#include "language_features.h"
+#include "source_names.h"
+
+namespace korvlsp {
+
+namespace {
+
+constexpr int32_t undeclared_variable = 201;
+constexpr const char* declaring_words[] = {"INTEGER", "DOUBLE", "PUNKT", "CHARACTER"};
+
+// The undeclared name used on the line, the last one before the column
+// where the compiler noticed it (it notices a name at the token after it).
+const dravo::DeclaredName* undeclared_on(const dravo::CompileResult& compiled, const dravo::SourceSpan& where) {
+  const dravo::DeclaredName* found = nullptr;
+  int32_t found_column = -1;
+  for (const dravo::DeclaredName& name : compiled.index.names) {
+    if (name.kind != dravo::NameKind::undeclared) continue;
+    for (const dravo::SourceSpan& use : name.references) {
+      if (use.line != where.line || use.column < 0) continue;
+      if (where.column >= 0 && use.column > where.column) continue;
+      if (use.column > found_column) {
+        found = &name;
+        found_column = use.column;
+      }
+    }
+  }
+  return found;
+}
+
+// The line (from 1) after which the declaration goes.
+int32_t declaration_line(const dravo::CompileResult& compiled, const LineIndex& lines) {
+  int32_t after = 0;
+  for (const dravo::DeclaredName& name : compiled.index.names) {
+    if (name.kind == dravo::NameKind::macro) {
+      after = std::max(after, name.declaration.line);
+      // A title line belongs right after the header.
+      const std::string_view next = lines.line(name.declaration.line);
+      const std::size_t start = next.find_first_not_of(" \t");
+      if (start != std::string_view::npos && next.substr(start).starts_with("MWTITEL"))
+        after = std::max(after, name.declaration.line + 1);
+    } else if (name.kind != dravo::NameKind::undeclared && name.kind != dravo::NameKind::label) {
+      after = std::max(after, name.declaration.line);
+    }
+  }
+  return after;
+}
+
+}  // namespace
+
+json code_actions(const RequestContext& request) {
+  const json& range = required(request.params, "range");
+  const int32_t first = required(required(range, "start"), "line").get<int32_t>() + 1;
+  const int32_t last = required(required(range, "end"), "line").get<int32_t>() + 1;
+  const dravo::CompileResult& compiled = request.compiled();
+  const LineIndex& lines = request.lines();
+  json client_diagnostics = json::array();
+  if (request.params.contains("context") && request.params["context"].contains("diagnostics"))
+    client_diagnostics = request.params["context"]["diagnostics"];
+
+  json actions = json::array();
+  std::vector<std::string> offered;
+  for (const dravo::Diagnostic& d : compiled.diagnostics) {
+    if (d.number != undeclared_variable || d.where.line < first || d.where.line > last) continue;
+    const dravo::DeclaredName* name = undeclared_on(compiled, d.where);
+    if (name == nullptr || std::find(offered.begin(), offered.end(), name->name) != offered.end()) continue;
+    offered.push_back(name->name);
+    json matching = json::array();
+    for (const json& c : client_diagnostics)
+      if (c.value("code", json()) == undeclared_variable && c["range"]["start"]["line"] == d.where.line - 1)
+        matching.push_back(c);
+    const int32_t after = declaration_line(compiled, lines);
+    const json at = {{"line", after}, {"character", 0}};
+    // Past the last line there is no line start to insert at: the text
+    // gets its line end first.
+    const bool at_end = after >= lines.line_count();
+    const json position = at_end ? json{{"line", lines.line_count() - 1},
+                                        {"character", lines.utf16_length(lines.line_count() - 1)}}
+                                 : at;
+    for (const char* word : declaring_words) {
+      const std::string line = std::string(word) + " " + name->name;
+      actions.push_back({{"title", name->name + " als " + word + " deklarieren"},
+                         {"kind", "quickfix"},
+                         {"diagnostics", matching},
+                         {"edit", {{"changes", {{request.document.uri(),
+                                                 json::array({{{"range", {{"start", position}, {"end", position}}},
+                                                               {"newText", at_end ? "\n" + line : line + "\n"}}})}}}}}});
+    }
+  }
+  return actions;
+}
+
+}  // namespace korvlsp

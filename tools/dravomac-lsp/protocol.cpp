@@ -1,0 +1,44 @@
+#include "protocol.h"
+
+#include <algorithm>
+
+namespace korvlsp {
+
+json lsp_position(const LineIndex& lines, int32_t line, int32_t byte_column) {
+  const int32_t l = std::clamp(line - 1, 0, lines.line_count() - 1);
+  return {{"line", l}, {"character", lines.utf16_column(l, byte_column)}};
+}
+
+json lsp_range(const LineIndex& lines, const dravo::SourceSpan& span) {
+  if (span.column < 0) {
+    const int32_t l = std::clamp(span.line - 1, 0, lines.line_count() - 1);
+    return {{"start", {{"line", l}, {"character", 0}}},
+            {"end", {{"line", l}, {"character", lines.utf16_length(l)}}}};
+  }
+  return {{"start", lsp_position(lines, span.line, span.column)},
+          {"end", lsp_position(lines, span.line, span.column + span.length)}};
+}
+
+const json& required(const json& params, const char* name) {
+  if (!params.is_object() || !params.contains(name))
+    throw LspError(error_code::invalid_params, std::string("missing ") + name);
+  return params[name];
+}
+
+SourcePosition source_position(const LineIndex& lines, const json& position) {
+  const json& line = required(position, "line");
+  const json& character = required(position, "character");
+  if (!line.is_number_integer() || !character.is_number_integer())
+    throw LspError(error_code::invalid_params, "position is not a line and character");
+  const int64_t l = line.get<int64_t>();
+  if (l < 0 || l >= lines.line_count()) return {static_cast<int32_t>(std::max<int64_t>(l, 0) + 1), 0};
+  const int64_t c = std::clamp<int64_t>(character.get<int64_t>(), 0, INT32_MAX);
+  return {static_cast<int32_t>(l + 1), lines.byte_column(static_cast<int32_t>(l), static_cast<int32_t>(c))};
+}
+
+bool span_contains(const dravo::SourceSpan& span, const SourcePosition& at) {
+  return span.column >= 0 && span.line == at.line && at.column >= span.column &&
+         at.column <= span.column + span.length;
+}
+
+}  // namespace korvlsp

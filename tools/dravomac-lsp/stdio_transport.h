@@ -1,0 +1,12 @@
+// The server over a pair of descriptors (standard input and output in the
+// program): reads messages as they come, publishes diagnostics when they are
+// due while waiting for input, and ends at exit or at the end of input.
+#pragma once
+
+namespace korvlsp {
+
+// Returns the process exit status: the server's after "exit", 0 at the end
+// of input.
+int serve(int in_fd, int out_fd);
+
+}  // namespace korvlsp

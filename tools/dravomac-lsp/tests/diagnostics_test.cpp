@@ -1,0 +1,78 @@
+// Diagnostics over pipes: published after opening and after each change,
+// cleared when fixed, and the missing definition file's line when there is
+// none.
+#include "transcript_fixture.h"
+
+namespace korvlsp::test {
+namespace {
+
+json published(LspClient& client) {
+  const std::optional<json> note = client.next_notification("textDocument/publishDiagnostics");
+  EXPECT_TRUE(note) << "no diagnostics published";
+  return note ? (*note)["params"] : json();
+}
+
+TEST_F(Transcript, DiagnosticsFollowEveryChangeAndClearWhenFixed) {
+  open(navigation_macro);
+  EXPECT_EQ(published(client), (json{{"uri", macro_uri}, {"version", 1}, {"diagnostics", json::array()}}));
+
+  std::string broken = navigation_macro;
+  broken.replace(broken.find("ZAEHLER = 1"), 11, "ZAEHLEN = 1");
+  change(broken, 2);
+  const json diagnostics = published(client);
+  EXPECT_EQ(diagnostics["version"], 2);
+  // dravomac also reports the later use of the variable's name as of an
+  // unknown type.
+  ASSERT_EQ(diagnostics["diagnostics"].size(), 2u) << diagnostics.dump();
+  EXPECT_EQ(diagnostics["diagnostics"][1]["code"], 4);
+  EXPECT_EQ(diagnostics["diagnostics"][1]["range"], range(5, 0, 29));
+  const json& d = diagnostics["diagnostics"][0];
+  EXPECT_EQ(d["code"], 201);
+  EXPECT_EQ(d["message"], "Variable nicht deklariert");
+  EXPECT_EQ(d["source"], "dravomac");
+  EXPECT_EQ(d["severity"], 1);
+  EXPECT_EQ(d["range"]["start"]["line"], 4);
+
+  change(navigation_macro, 3);
+  EXPECT_EQ(published(client), (json{{"uri", macro_uri}, {"version", 3}, {"diagnostics", json::array()}}));
+}
+
+TEST_F(Transcript, QuickChangesArePublishedOnceForTheLastText) {
+  open(navigation_macro);
+  published(client);
+  // Typing: several changes within the pause, only the last one compiled.
+  for (int version = 2; version <= 6; ++version) change(navigation_macro + std::string(version, '\n'), version);
+  EXPECT_EQ(published(client)["version"], 6);
+  EXPECT_FALSE(client.next_notification("textDocument/publishDiagnostics", std::chrono::milliseconds(400)));
+}
+
+TEST_F(Transcript, ClosingADocumentClearsItsDiagnostics) {
+  open("BEGIN MAKRO X\nY = 1\n");
+  EXPECT_FALSE(published(client)["diagnostics"].empty());
+  client.notify("textDocument/didClose", {{"textDocument", {{"uri", macro_uri}}}});
+  EXPECT_EQ(published(client), (json{{"uri", macro_uri}, {"diagnostics", json::array()}}));
+  EXPECT_EQ(client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", macro_uri}}}})["error"]["code"],
+            -32602);
+}
+
+TEST(DiagnosticsWithoutDefinitionFile, TheCompilersFatalLineStandsOnLineOne) {
+  LspClient client({"KORV2D_BEF=/nonexistent/KORV2D.BEF"});
+  client.initialize();
+  client.notify("textDocument/didOpen",
+                {{"textDocument", {{"uri", macro_uri}, {"version", 1}, {"text", navigation_macro}}}});
+  const std::optional<json> note = client.next_notification("textDocument/publishDiagnostics");
+  ASSERT_TRUE(note);
+  const json& list = (*note)["params"]["diagnostics"];
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0]["message"], "ERROR: KORV2D.BEF ( 2; No such file or directory)");
+  EXPECT_EQ(list[0]["range"], range(0, 0, 16));
+  // The features that need no definition file still work.
+  EXPECT_EQ(client.request("textDocument/definition", at(3, 6))["result"],
+            (json{{"uri", macro_uri}, {"range", range(5, 0, 6)}}));
+  client.request("shutdown", nullptr);
+  client.notify("exit", nullptr);
+  EXPECT_EQ(client.wait(), 0);
+}
+
+}  // namespace
+}  // namespace korvlsp::test

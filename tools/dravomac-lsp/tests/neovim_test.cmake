@@ -1,0 +1,22 @@
+# Neovim attaches dravomac-lsp to a macro: the definition file built with
+# korvbef from the examples' list, then the Lua client run headless.
+#   -DNVIM=program -DKORVBEF=program -DSERVER=program -DEXAMPLES=folder
+#   -DWORK_DIR=scratch folder -DSCRIPT=neovim_attach.lua
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+execute_process(COMMAND "${KORVBEF}" build "${EXAMPLES}/KORV2D.txt" KORV2D.BEF
+                WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "korvbef build KORV2D.txt: exit ${rc}\n${err}")
+endif()
+set(ENV{DRAVOMAC_LSP} "${SERVER}")
+set(ENV{KORV2D_BEF_FILE} "${WORK_DIR}/KORV2D.BEF")
+set(ENV{HOME} "${WORK_DIR}")
+set(ENV{XDG_STATE_HOME} "${WORK_DIR}/state")
+set(ENV{XDG_CACHE_HOME} "${WORK_DIR}/cache")
+execute_process(COMMAND "${NVIM}" --headless -u NONE -i NONE -n -c "luafile ${SCRIPT}"
+                WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "nvim: exit ${rc}\n${out}\n${err}")
+endif()
