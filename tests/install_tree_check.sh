@@ -138,8 +138,12 @@ if [ -f "$bash_completion" ]; then
   for program in "${programs[@]}"; do
     case $program in
       dravomac)
-        expect_completion "--help --version" dravomac -
+        expect_completion "--check --help --version" dravomac -
         expect_completion "A.M2S b.m2s sub" dravomac ""
+        expect_completion "A.M2S b.m2s sub" dravomac --check A.M2S ""
+        ;;
+      dravomac-lsp)
+        expect_completion "--help --version" dravomac-lsp -
         ;;
       KorvZeit)
         expect_completion "a.kvz sub" KorvZeit ""
