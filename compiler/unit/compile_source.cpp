@@ -1,6 +1,9 @@
 #include "unit/compile_source.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 #include <cstring>
 
 #include "base/diagnostics.h"
@@ -37,6 +40,7 @@ struct Streams {
   }
   MemoryFile source;
   MemoryFile converted, prepared, compiled, listing, out, err;
+  bool source_was_utf8 = false;
 
   bool all_open() const {
     for (const MemoryFile* f : {&source, &converted, &prepared, &compiled, &listing, &out, &err}) {
@@ -52,10 +56,67 @@ struct Streams {
 // Columns of the index then count the converted bytes.
 std::FILE* windows1252_source(Streams& s, Diagnostics& diag) {
   if (detect_source_encoding(s.source.stream()) != SourceEncoding::utf8) return s.source.stream();
+  s.source_was_utf8 = true;
   const int32_t faulty_lines = convert_utf8_source(s.source.stream(), s.converted.stream(), diag.stream());
   if (faulty_lines < 0) diag.fatal_io_error(prepared_name);
   if (faulty_lines > 0) end_run(1);
   return s.converted.stream();
+}
+
+// A UTF-8 source is compiled in its Windows-1252 form, one byte a
+// character: the places found there name characters, which this maps back
+// to the bytes of the source as given.
+class Utf8Columns {
+ public:
+  explicit Utf8Columns(std::string_view source) {
+    std::size_t line_start = 0;
+    for (std::size_t i = 0; i <= source.size(); ++i) {
+      const bool end = i == source.size();
+      const char c = end ? '\n' : source[i];
+      if (c != '\n' && c != '\r') continue;
+      lines_.push_back(source.substr(line_start, i - line_start));
+      if (c == '\r' && i + 1 < source.size() && source[i + 1] == '\n') ++i;
+      line_start = i + 1;
+    }
+    // The byte-order mark is no character of the first line.
+    if (!lines_.empty() && lines_[0].starts_with("\xEF\xBB\xBF")) lines_[0].remove_prefix(3);
+    bom_ = source.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  }
+
+  void map(SourceSpan& span) const {
+    if (span.line < 1 || span.column < 0 || static_cast<std::size_t>(span.line) > lines_.size()) return;
+    const std::string_view text = lines_[static_cast<std::size_t>(span.line - 1)];
+    const int32_t first = byte_of(text, span.column);
+    const int32_t last = byte_of(text, span.column + span.length);
+    span.length = last - first;
+    span.column = first + (span.line == 1 ? bom_ : 0);
+  }
+
+ private:
+  // The byte where character number n of text starts (its end past the last).
+  static int32_t byte_of(std::string_view text, int32_t n) {
+    std::size_t i = 0;
+    for (int32_t k = 0; k < n && i < text.size(); ++k) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      std::size_t length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      i += std::min(length, text.size() - i);
+    }
+    return static_cast<int32_t>(i);
+  }
+
+  std::vector<std::string_view> lines_;
+  int32_t bom_ = 0;
+};
+
+void map_to_utf8_source(CompileResult& result, std::string_view source) {
+  const Utf8Columns columns(source);
+  for (Diagnostic& d : result.diagnostics) columns.map(d.where);
+  for (SourceToken& t : result.index.tokens) columns.map(t.span);
+  for (DeclaredName& n : result.index.names) {
+    columns.map(n.declaration);
+    columns.map(n.placement);
+    for (SourceSpan& r : n.references) columns.map(r);
+  }
 }
 
 // The result when not even the streams could be made.
@@ -161,6 +222,7 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   result.console_out = s.out.take();
   result.console_err = s.err.take();
   result.diagnostics = recorder.diagnostics(result.console_err, columns, ended);
+  if (s.source_was_utf8) map_to_utf8_source(result, source);
   return result;
 }
 

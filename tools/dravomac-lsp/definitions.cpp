@@ -25,7 +25,9 @@ std::string program_directory() {
 
 std::vector<std::string> definition_candidates(const std::string& client_choice) {
   std::vector<std::string> candidates;
-  if (!client_choice.empty()) candidates.push_back(client_choice);
+  // The file the editor names is the one meant: when it is missing, that is
+  // what the user is told, not that another one was taken.
+  if (!client_choice.empty()) return {client_choice};
   if (const char* env = std::getenv("KORV2D_BEF"); env != nullptr && *env != '\0')
     candidates.emplace_back(env);
   candidates.push_back(program_directory() + definition_name);

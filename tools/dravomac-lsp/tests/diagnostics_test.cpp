@@ -56,8 +56,8 @@ TEST_F(Transcript, ClosingADocumentClearsItsDiagnostics) {
 }
 
 TEST(DiagnosticsWithoutDefinitionFile, TheCompilersFatalLineStandsOnLineOne) {
-  LspClient client({"KORV2D_BEF=/nonexistent/KORV2D.BEF"});
-  client.initialize();
+  LspClient client;
+  client.initialize({{"definitionFile", "/nonexistent/KORV2D.BEF"}});
   client.notify("textDocument/didOpen",
                 {{"textDocument", {{"uri", macro_uri}, {"version", 1}, {"text", navigation_macro}}}});
   const std::optional<json> note = client.next_notification("textDocument/publishDiagnostics");

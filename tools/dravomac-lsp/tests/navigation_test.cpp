@@ -78,14 +78,15 @@ TEST_F(Transcript, HighlightsOfALabelMarkDeclarationAndPlaceAsWritten) {
 }
 
 TEST_F(Transcript, PositionsCountUtf16UnitsAfterUmlauts) {
-  // "ä" is two bytes and one unit, "😀" four bytes and two units.
-  open("BEGIN MAKRO U\nINTEGER N\nN = 1 // äö😀\nEINVAR(\"Grö😀e\", N)\nENDE MAKRO\n");
-  EXPECT_EQ(result("textDocument/definition", at(3, 17)), (json{{"uri", macro_uri}, {"range", range(1, 8, 9)}}));
+  // "ä" is two bytes and one unit, "€" three bytes and one unit; the source
+  // is compiled in its Windows-1252 form, one byte a character.
+  open("BEGIN MAKRO U\nINTEGER N\nN = 1 // äö€\nEINVAR(\"Grö€e\", N)\nENDE MAKRO\n");
+  EXPECT_EQ(result("textDocument/definition", at(3, 16)), (json{{"uri", macro_uri}, {"range", range(1, 8, 9)}}));
   json params = at(1, 8);
   params["context"] = {{"includeDeclaration", false}};
   EXPECT_EQ(result("textDocument/references", params),
             json::array({{{"uri", macro_uri}, {"range", range(2, 0, 1)}},
-                         {{"uri", macro_uri}, {"range", range(3, 17, 18)}}}));
+                         {{"uri", macro_uri}, {"range", range(3, 16, 17)}}}));
 }
 
 }  // namespace
