@@ -3,14 +3,8 @@
 # that folder, each expected to succeed with its compiled file made.
 #   -DKORVBEF=program -DDRAVOMAC=program -DEXAMPLES=this folder
 #   -DWORK_DIR=scratch folder
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
-
-execute_process(COMMAND "${KORVBEF}" build "${EXAMPLES}/KORV2D.txt" KORV2D.BEF
-                WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "korvbef build KORV2D.txt: exit ${rc}\n${err}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/scratch_definitions.cmake")
+korv_scratch_with_definitions("${WORK_DIR}" "${KORVBEF}" "${EXAMPLES}/KORV2D.txt")
 
 # dravomac reads KORV2D.BEF from its own folder.
 file(COPY "${DRAVOMAC}" DESTINATION "${WORK_DIR}")

@@ -4,14 +4,8 @@
 # after its listing leaves "$$$.M2E", which is checked the same way.
 #   -DKORVBEF= -DDRAVOMAC= -DM2EDUMP= -DDEFINITIONS=list.txt
 #   -DSOURCES=glob|glob|... -DWORK_DIR=scratch folder
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
-
-execute_process(COMMAND "${KORVBEF}" build "${DEFINITIONS}" KORV2D.BEF
-                WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "korvbef build: exit ${rc}\n${err}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scratch_definitions.cmake")
+korv_scratch_with_definitions("${WORK_DIR}" "${KORVBEF}" "${DEFINITIONS}")
 file(COPY "${DRAVOMAC}" DESTINATION "${WORK_DIR}")
 get_filename_component(program "${DRAVOMAC}" NAME)
 

@@ -2,13 +2,8 @@
 # korvbef from the examples' list, then the Lua client run headless.
 #   -DNVIM=program -DKORVBEF=program -DSERVER=program -DEXAMPLES=folder
 #   -DWORK_DIR=scratch folder -DSCRIPT=neovim_attach.lua
-file(REMOVE_RECURSE "${WORK_DIR}")
-file(MAKE_DIRECTORY "${WORK_DIR}")
-execute_process(COMMAND "${KORVBEF}" build "${EXAMPLES}/KORV2D.txt" KORV2D.BEF
-                WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "korvbef build KORV2D.txt: exit ${rc}\n${err}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/../../../cmake/scratch_definitions.cmake")
+korv_scratch_with_definitions("${WORK_DIR}" "${KORVBEF}" "${EXAMPLES}/KORV2D.txt")
 set(ENV{DRAVOMAC_LSP} "${SERVER}")
 set(ENV{KORV2D_BEF_FILE} "${WORK_DIR}/KORV2D.BEF")
 set(ENV{HOME} "${WORK_DIR}")
