@@ -12,7 +12,7 @@
 #include "base/definition_file.h"
 #include "base/diagnostics.h"
 #include "base/run_end.h"
-#include "driver/definition_lookup.h"
+#include "base/definition_lookup.h"
 #include "driver/run_names.h"
 #include "unit/compile_source.h"
 

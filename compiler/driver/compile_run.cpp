@@ -12,7 +12,7 @@
 #include "base/diagnostics.h"
 #include "driver/check_run.h"
 #include "base/run_end.h"
-#include "driver/definition_lookup.h"
+#include "base/definition_lookup.h"
 #include "driver/directory_lock.h"
 #include "base/input_file.h"
 #include "driver/interrupt_cleanup.h"

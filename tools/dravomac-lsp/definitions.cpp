@@ -1,7 +1,5 @@
 #include "definitions.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,24 +12,30 @@ namespace {
 
 constexpr const char* definition_name = "KORV2D.BEF";
 
-std::string program_directory() {
+std::string server_directory() {
   std::error_code ec;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return {};
   return self.parent_path().string() + "/";
 }
 
+// The places as dravomac lists them, and what the server does without.
+std::string not_found_message(const std::vector<std::string>& places) {
+  return "Keine Definitionsdatei KORV2D.BEF gefunden.\n" + dravo::searched_places_text(places) +
+         " Ohne sie werden die Makros nicht übersetzt; Navigation, Hervorhebung und Formatierung "
+         "arbeiten weiter.";
+}
+
 }  // namespace
 
-std::vector<std::string> definition_candidates(const std::string& client_choice) {
-  std::vector<std::string> candidates;
-  // The file the editor names is the one meant: when it is missing, that is
-  // what the user is told, not that another one was taken.
+DefinitionSearch DefinitionSearch::of_process() {
+  return {server_directory(), dravo::LookupEnvironment::of_process()};
+}
+
+std::vector<std::string> definition_places(const std::string& client_choice,
+                                           const DefinitionSearch& search) {
   if (!client_choice.empty()) return {client_choice};
-  if (const char* env = std::getenv("KORV2D_BEF"); env != nullptr && *env != '\0')
-    candidates.emplace_back(env);
-  candidates.push_back(program_directory() + definition_name);
-  return candidates;
+  return dravo::definition_file_places(search.program_directory, search.environment);
 }
 
 Definitions::Report::Report() { stream = open_memstream(&data, &size); }
@@ -51,18 +55,13 @@ std::string Definitions::Report::text() {
   return line;
 }
 
-Definitions::Definitions(const std::vector<std::string>& candidates)
+Definitions::Definitions(const std::vector<std::string>& places)
     : diag_(report_.stream != nullptr ? report_.stream : stderr),
       file_(std::make_unique<dravo::DefinitionFile>(diag_)) {
-  // The first candidate that exists is used; a file that exists but cannot
-  // be used is reported, not passed over for the next one.
-  std::string chosen = candidates.empty() ? definition_name : candidates.back();
-  for (const std::string& candidate : candidates) {
-    if (::access(candidate.c_str(), F_OK) == 0) {
-      chosen = candidate;
-      break;
-    }
-  }
+  // The first place where something stands is used: a file there that
+  // cannot be used is reported, not passed over for the next one.
+  const std::optional<std::string> found = dravo::first_existing_place(places);
+  const std::string chosen = found ? *found : places.empty() ? definition_name : places.back();
   try {
     file_->load(chosen);
     loaded_ = true;
@@ -70,6 +69,8 @@ Definitions::Definitions(const std::vector<std::string>& candidates)
   } catch (const dravo::RunEnd&) {
     failure_ = report_.text();
     if (failure_.empty()) failure_ = "ERROR: " + chosen;
+    user_message_ = found ? "Die Definitionsdatei " + chosen + " ist nicht brauchbar:\n" + failure_
+                          : not_found_message(places);
     file_ = std::make_unique<dravo::DefinitionFile>(diag_);
   }
 }

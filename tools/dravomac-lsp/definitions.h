@@ -1,7 +1,8 @@
-// The definition file the server compiles against: KORV2D.BEF, found the
-// way dravomac finds it or named by the client, loaded once. When there is
-// none, the compiler's fatal line tells why, and compilations that only
-// feed the editor's index run against empty tables.
+// The definition file the server compiles against: KORV2D.BEF, named by the
+// client or found where dravomac finds it, loaded once. When there is none,
+// the compiler's fatal line tells why, the user is told where it was looked
+// for, and compilations that only feed the editor's index run against empty
+// tables.
 #pragma once
 
 #include <cstdio>
@@ -11,19 +12,32 @@
 #include <vector>
 
 #include "base/definition_file.h"
+#include "base/definition_lookup.h"
 #include "base/diagnostics.h"
 
 namespace korvlsp {
 
-// Where to look for KORV2D.BEF, in this order: the client's choice, the
-// KORV2D_BEF environment variable, beside the server program.
-std::vector<std::string> definition_candidates(const std::string& client_choice);
+// What the places depend on: the server program's folder and the
+// environment, given apart from the process so that tests can point them
+// elsewhere.
+struct DefinitionSearch {
+  std::string program_directory;  // ends with its separator
+  dravo::LookupEnvironment environment;
+
+  static DefinitionSearch of_process();
+};
+
+// Where to look for KORV2D.BEF: the file the client names alone (when it is
+// missing, that is what the user is told, not that another one was taken),
+// else the places dravomac looks at, in its order.
+std::vector<std::string> definition_places(const std::string& client_choice,
+                                           const DefinitionSearch& search);
 
 class Definitions {
  public:
-  // Loads the first existing candidate; with none, or when it cannot be
-  // read, failure() holds the compiler's fatal line.
-  explicit Definitions(const std::vector<std::string>& candidates);
+  // Loads the first place where a file stands; with none, or when it
+  // cannot be read, failure() holds the compiler's fatal line.
+  explicit Definitions(const std::vector<std::string>& places);
   Definitions(const Definitions&) = delete;
   Definitions& operator=(const Definitions&) = delete;
 
@@ -31,6 +45,10 @@ class Definitions {
   const std::string& path() const { return path_; }
   // The line dravomac prints when it cannot use the file, without line end.
   const std::string& failure() const { return failure_; }
+  // What the user is told when no file could be used (empty when one was):
+  // in German, the places looked at as dravomac lists them, or the file
+  // that could not be read and why.
+  const std::string& user_message() const { return user_message_; }
   // The loaded tables, or empty ones.
   const dravo::DefinitionFile& file() const { return *file_; }
   // The same tables for the lookups of single names, which keep a mark of
@@ -54,6 +72,7 @@ class Definitions {
   bool loaded_ = false;
   std::string path_;
   std::string failure_;
+  std::string user_message_;
 };
 
 }  // namespace korvlsp

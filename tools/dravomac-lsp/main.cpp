@@ -22,8 +22,9 @@ constexpr const char* help_text =
     "      --version       output version information and exit\n"
     "\n"
     "The definition file KORV2D.BEF is the client's initializationOptions\n"
-    "definitionFile, else the file the environment variable KORV2D_BEF names,\n"
-    "else KORV2D.BEF beside this program.\n"
+    "definitionFile, else the first found where dravomac looks: the file the\n"
+    "environment variable KORV2D_BEF names, KORV2D.BEF beside this program,\n"
+    "in $XDG_CONFIG_HOME/korv2d (or ~/.config/korv2d), in /etc/korv2d.\n"
     "\n"
     "Exit status: 0 after the client's shutdown and exit or at the end of\n"
     "input, 1 for an exit without shutdown, 2 for a wrong command line.\n";

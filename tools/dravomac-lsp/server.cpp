@@ -61,7 +61,7 @@ bool is_valid_id(const json& id) { return id.is_number_integer() || id.is_string
 
 }  // namespace
 
-Server::Server(Sink sink) : sink_(std::move(sink)) {}
+Server::Server(Sink sink, DefinitionSearch search) : sink_(std::move(sink)), search_(std::move(search)) {}
 
 Server::~Server() = default;
 
@@ -138,7 +138,7 @@ json Server::initialize(const json& params) {
     if (options.is_object() && options.contains("definitionFile") && options["definitionFile"].is_string())
       client_choice = options["definitionFile"].get<std::string>();
   }
-  definitions_ = std::make_unique<Definitions>(definition_candidates(client_choice));
+  definitions_ = std::make_unique<Definitions>(definition_places(client_choice, search_));
   initialized_ = true;
   return {{"capabilities", capabilities()},
           {"serverInfo", {{"name", "dravomac-lsp"}, {"version", KORV_VERSION}}}};
@@ -151,7 +151,13 @@ void Server::take_notification(const std::string& method, const json& params,
     return;
   }
   if (!initialized_ || shut_down_) return;
-  if (method == "textDocument/didOpen") {
+  if (method == "initialized") {
+    // Once the client listens, the user learns that there is no definition file.
+    if (!definitions_->user_message().empty())
+      sink_({{"jsonrpc", "2.0"},
+             {"method", "window/showMessage"},
+             {"params", {{"type", 2}, {"message", definitions_->user_message()}}}});
+  } else if (method == "textDocument/didOpen") {
     const json& item = required(params, "textDocument");
     const std::string uri = required(item, "uri").get<std::string>();
     const int64_t version = item.contains("version") ? item["version"].get<int64_t>() : 0;
@@ -176,7 +182,7 @@ void Server::take_notification(const std::string& method, const json& params,
            {"method", "textDocument/publishDiagnostics"},
            {"params", {{"uri", uri}, {"diagnostics", json::array()}}}});
   }
-  // "initialized", "$/cancelRequest", "$/setTrace" and the rest need nothing.
+  // "$/cancelRequest", "$/setTrace" and the rest need nothing.
 }
 
 Document& Server::document_of(const json& params) {

@@ -26,7 +26,9 @@ class Server {
   // typing compiles once per pause, not once per key.
   static constexpr std::chrono::milliseconds publish_delay{100};
 
-  explicit Server(Sink sink);
+  // search: where the definition file is looked for unless the client
+  // names one.
+  explicit Server(Sink sink, DefinitionSearch search = DefinitionSearch::of_process());
   ~Server();
 
   // One message's content; malformed text is answered with a ParseError.
@@ -51,6 +53,7 @@ class Server {
   void publish(Document& document);
 
   Sink sink_;
+  DefinitionSearch search_;
   bool initialized_ = false;
   bool shut_down_ = false;
   bool exited_ = false;

@@ -58,6 +58,12 @@ TEST_F(Transcript, ClosingADocumentClearsItsDiagnostics) {
 TEST(DiagnosticsWithoutDefinitionFile, TheCompilersFatalLineStandsOnLineOne) {
   LspClient client;
   client.initialize({{"definitionFile", "/nonexistent/KORV2D.BEF"}});
+  // The user is told once which file was looked for.
+  const std::optional<json> message = client.next_notification("window/showMessage");
+  ASSERT_TRUE(message);
+  EXPECT_NE((*message)["params"]["message"].get<std::string>().find("\n   /nonexistent/KORV2D.BEF\n"),
+            std::string::npos)
+      << message->dump();
   client.notify("textDocument/didOpen",
                 {{"textDocument", {{"uri", macro_uri}, {"version", 1}, {"text", navigation_macro}}}});
   const std::optional<json> note = client.next_notification("textDocument/publishDiagnostics");

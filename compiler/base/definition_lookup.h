@@ -1,4 +1,4 @@
-// Where dravomac finds its definition file KORV2D.BEF: the file named by
+// Where dravomac (and the language server) finds its definition file KORV2D.BEF: the file named by
 // KORV2D_BEF, the program's own directory, the user's configuration folder,
 // the system's configuration folder; the first that exists is used.
 #pragma once
@@ -26,6 +26,16 @@ struct LookupEnvironment {
 // (or is empty for the current directory).
 std::vector<std::string> definition_file_places(const std::string& program_directory,
                                                 const LookupEnvironment& env);
+
+// The first of the places where something stands (a folder or a FIFO of
+// that name too, so that it is refused with what is wrong with it rather
+// than passed over), if any.
+std::optional<std::string> first_existing_place(const std::vector<std::string>& places);
+
+// What follows the fatal line when no place holds a file: every place
+// searched and how to make a definition file, each line starting with a
+// blank and ending with a line end.
+std::string searched_places_text(const std::vector<std::string>& places);
 
 // The first place that holds a file; when none does, the fatal line
 // "KORV2D.BEF" followed by every place searched and how to make a

@@ -1,4 +1,4 @@
-#include "driver/definition_lookup.h"
+#include "base/definition_lookup.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

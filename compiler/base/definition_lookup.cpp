@@ -1,4 +1,4 @@
-#include "driver/definition_lookup.h"
+#include "base/definition_lookup.h"
 
 #include <sys/stat.h>
 
@@ -29,8 +29,6 @@ std::optional<std::string> user_config_folder(const LookupEnvironment& env) {
   return std::nullopt;
 }
 
-// Whatever stands at a place is taken, so that a folder or a FIFO of that
-// name is refused with what is wrong with it rather than passed over.
 bool something_stands_at(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
@@ -58,17 +56,27 @@ std::vector<std::string> definition_file_places(const std::string& program_direc
   return places;
 }
 
-std::string locate_definition_file(const std::string& program_directory,
-                                   const LookupEnvironment& env, Diagnostics& diag) {
-  const std::vector<std::string> places = definition_file_places(program_directory, env);
+std::optional<std::string> first_existing_place(const std::vector<std::string>& places) {
   for (const std::string& place : places) {
     if (something_stands_at(place)) return place;
   }
+  return std::nullopt;
+}
+
+std::string searched_places_text(const std::vector<std::string>& places) {
   std::string searched = " Gesucht in:\n";
   for (const std::string& place : places) searched += "   " + place + "\n";
   searched +=
       " Eine Definitionsdatei entsteht aus einer lesbaren Liste mit:\n"
       "   korvbef build LISTE KORV2D.BEF\n";
+  return searched;
+}
+
+std::string locate_definition_file(const std::string& program_directory,
+                                   const LookupEnvironment& env, Diagnostics& diag) {
+  const std::vector<std::string> places = definition_file_places(program_directory, env);
+  if (std::optional<std::string> found = first_existing_place(places)) return *found;
+  const std::string searched = searched_places_text(places);
   errno = ENOENT;
   try {
     diag.fatal_io_error(file_name);
