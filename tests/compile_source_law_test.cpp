@@ -104,7 +104,8 @@ TEST(CompileSourceLaw, TwoThreadsAtOnceGiveWhatDravomacGivesForEveryLawMacro) {
 }
 
 // The kind, number and line of each diagnostic are those its console text
-// names.
+// names; its token is on that line, or on the line before when the report
+// came after that line's end.
 TEST(CompileSourceLaw, DiagnosticsAsDataSayWhatTheirConsoleTextSays) {
   const LoadedDefinitions loaded(law_definitions());
   for (const LawSource& s : law_sources()) {
@@ -114,15 +115,18 @@ TEST(CompileSourceLaw, DiagnosticsAsDataSayWhatTheirConsoleTextSays) {
       switch (d.kind) {
         case dravo::DiagnosticKind::numbered_error:
           std::snprintf(expected, sizeof expected, " Fehler %d in Zeile %d: %s\n", d.number,
-                        d.where.line, d.text.c_str());
+                        d.printed_line, d.text.c_str());
           EXPECT_EQ(d.console, expected);
+          EXPECT_TRUE(d.where.line == d.printed_line || d.where.line == d.printed_line - 1) << d.console;
           break;
         case dravo::DiagnosticKind::syntax_error:
-          std::snprintf(expected, sizeof expected, " Syntax - Fehler in Zeile %d \n", d.where.line);
+          EXPECT_EQ(d.where.line, d.printed_line);
+          std::snprintf(expected, sizeof expected, " Syntax - Fehler in Zeile %d \n", d.printed_line);
           EXPECT_EQ(d.console, expected);
           break;
         case dravo::DiagnosticKind::string_header:
           EXPECT_NE(d.console.find(d.text), std::string::npos) << d.console;
+          EXPECT_EQ(d.where.line, d.printed_line);
           if (d.where.line > 0) {
             EXPECT_TRUE(d.console.starts_with("Zeile " + std::to_string(d.where.line) + ": ")) << d.console;
           }

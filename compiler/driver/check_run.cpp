@@ -57,16 +57,16 @@ std::optional<std::string> read_source(const char* name, std::string& why) {
 void print_diagnostic(std::FILE* out, const char* file, const Diagnostic& d) {
   switch (d.kind) {
     case DiagnosticKind::numbered_error:
-      std::fprintf(out, "%s:%ld: Fehler %d: %s\n", file, static_cast<long>(d.where.line),
+      std::fprintf(out, "%s:%ld: Fehler %d: %s\n", file, static_cast<long>(d.printed_line),
                    static_cast<int>(d.number), d.text.c_str());
       return;
     case DiagnosticKind::syntax_error:
-      std::fprintf(out, "%s:%ld: Syntaxfehler\n", file, static_cast<long>(d.where.line));
+      std::fprintf(out, "%s:%ld: Syntaxfehler\n", file, static_cast<long>(d.printed_line));
       return;
     case DiagnosticKind::string_header:
     case DiagnosticKind::fatal:
-      if (d.where.line > 0) {
-        std::fprintf(out, "%s:%ld: %s\n", file, static_cast<long>(d.where.line), d.text.c_str());
+      if (d.printed_line > 0) {
+        std::fprintf(out, "%s:%ld: %s\n", file, static_cast<long>(d.printed_line), d.text.c_str());
       } else {
         std::fprintf(out, "%s: %s\n", file, d.text.c_str());
       }

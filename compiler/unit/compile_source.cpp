@@ -175,7 +175,8 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   DiagnosticRecorder recorder(diag, c.scanner, s.err);
   diag.set_observer(&recorder);
   IndexRecorder index(diag);
-  if (options.index) c.token_observer = &index;
+  c.token_observer = &recorder;
+  if (options.index) recorder.hand_tokens_on(&index);
 
   CompileResult result;
   bool prepared = false;

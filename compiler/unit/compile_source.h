@@ -40,7 +40,12 @@ enum class DiagnosticKind {
 struct Diagnostic {
   DiagnosticKind kind = DiagnosticKind::numbered_error;
   int32_t number = 0;     // the error number; 0 where there is none
-  SourceSpan where;       // where.line as dravomac prints it (0: none printed)
+  // The token the diagnostic concerns where the compiler knows it, else the
+  // printed line (0: none printed). A numbered error reported once the
+  // parser has read past the line's end is printed with the next line; its
+  // token is still the one on the line before.
+  SourceSpan where;
+  int32_t printed_line = 0;  // the line dravomac prints (0: none)
   std::string text;       // the German text alone, its lines joined by a blank
   std::string console;    // exactly what dravomac prints for it
   bool ends_compilation = false;

@@ -187,13 +187,14 @@ TEST(CompileSourceDiagnostics, AReportNamesTheTokenTheScannerWasAt) {
   EXPECT_EQ(r.diagnostics[0].kind, DiagnosticKind::syntax_error);
   EXPECT_EQ(r.diagnostics[0].where, (SourceSpan{5, 8, 1}));
   EXPECT_EQ(r.diagnostics[0].console, " Syntax - Fehler in Zeile 5 \n");
-  // An undeclared name is reported at the token the parser looked ahead to.
+  // An undeclared name is placed on the name itself, though the parser had
+  // looked ahead to the "=" when it reported it.
   const auto undeclared = std::find_if(r.diagnostics.begin(), r.diagnostics.end(),
                                        [](const Diagnostic& d) { return d.number == 201; });
   ASSERT_NE(undeclared, r.diagnostics.end());
   EXPECT_EQ(undeclared->kind, DiagnosticKind::numbered_error);
   EXPECT_EQ(undeclared->text, "Variable nicht deklariert");
-  EXPECT_EQ(undeclared->where, (SourceSpan{7, 4, 1}));
+  EXPECT_EQ(undeclared->where, (SourceSpan{7, 2, 1}));
   EXPECT_EQ(undeclared->console, " Fehler 201 in Zeile 7: Variable nicht deklariert\n");
 }
 

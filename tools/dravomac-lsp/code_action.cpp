@@ -13,23 +13,14 @@ namespace {
 constexpr int32_t undeclared_variable = 201;
 constexpr const char* declaring_words[] = {"INTEGER", "DOUBLE", "PUNKT", "CHARACTER"};
 
-// The undeclared name used on the line, the last one before the column
-// where the compiler noticed it (it notices a name at the token after it).
-const dravo::DeclaredName* undeclared_on(const dravo::CompileResult& compiled, const dravo::SourceSpan& where) {
-  const dravo::DeclaredName* found = nullptr;
-  int32_t found_column = -1;
+// The undeclared name the diagnostic stands on.
+const dravo::DeclaredName* undeclared_at(const dravo::CompileResult& compiled, const dravo::SourceSpan& where) {
   for (const dravo::DeclaredName& name : compiled.index.names) {
     if (name.kind != dravo::NameKind::undeclared) continue;
-    for (const dravo::SourceSpan& use : name.references) {
-      if (use.line != where.line || use.column < 0) continue;
-      if (where.column >= 0 && use.column > where.column) continue;
-      if (use.column > found_column) {
-        found = &name;
-        found_column = use.column;
-      }
-    }
+    for (const dravo::SourceSpan& use : name.references)
+      if (use.line == where.line && use.column == where.column) return &name;
   }
-  return found;
+  return nullptr;
 }
 
 // The line (from 1) after which the declaration goes.
@@ -66,7 +57,7 @@ json code_actions(const RequestContext& request) {
   std::vector<std::string> offered;
   for (const dravo::Diagnostic& d : compiled.diagnostics) {
     if (d.number != undeclared_variable || d.where.line < first || d.where.line > last) continue;
-    const dravo::DeclaredName* name = undeclared_on(compiled, d.where);
+    const dravo::DeclaredName* name = undeclared_at(compiled, d.where);
     if (name == nullptr || std::find(offered.begin(), offered.end(), name->name) != offered.end()) continue;
     offered.push_back(name->name);
     json matching = json::array();

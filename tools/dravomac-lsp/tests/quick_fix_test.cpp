@@ -33,6 +33,22 @@ TEST_F(Transcript, UndeclaredVariableIsDeclaredByTheQuickFixOfEachKind) {
   EXPECT_EQ(published(client), json::array());
 }
 
+// A name at the line's end is reported once the parser has read past the
+// line: the fix is still offered on the name's own line.
+TEST_F(Transcript, UndeclaredNameAtTheLineEndGetsTheQuickFix) {
+  std::string text = navigation_macro;
+  text.replace(text.find("ZAEHLER = 1"), 11, "ZAEHLER = ZAEHLEN");
+  open(text);
+  const json diagnostics = published(client);
+  ASSERT_FALSE(diagnostics.empty());
+  EXPECT_EQ(diagnostics[0]["range"], range(4, 10, 17)) << diagnostics.dump();
+  const json actions = result("textDocument/codeAction", {{"textDocument", {{"uri", macro_uri}}},
+                                                         {"range", range(4, 10, 10)},
+                                                         {"context", {{"diagnostics", diagnostics}}}});
+  ASSERT_EQ(actions.size(), 4u) << actions.dump();
+  EXPECT_EQ(actions[0]["title"], "ZAEHLEN als INTEGER deklarieren");
+}
+
 struct SignatureCase {
   const char* name;
   std::string line;  // the source's line 1, cursor at its end
