@@ -11,22 +11,10 @@
 #include <vector>
 
 #include "base/diagnostics.h"
-#include "support/macro_run.h"
+#include "unit/loaded_standard_definitions.h"
 
 namespace dravo {
 namespace {
-
-const DefinitionFile& standard() {
-  static Diagnostics diag(stderr);
-  static DefinitionFile definitions = [] {
-    DefinitionFile loaded(diag);
-    korvtest::ScratchDir dir;
-    dir.write("KORV2D.BEF", korvtest::standard_definitions());
-    loaded.load(dir.path() + "/KORV2D.BEF");
-    return loaded;
-  }();
-  return definitions;
-}
 
 CompileResult indexed(const std::string& source) {
   return compile_source(source, standard(), {.index = true});

@@ -9,23 +9,11 @@
 #include <string>
 
 #include "base/diagnostics.h"
-#include "support/macro_run.h"
 #include "unit/compile_source.h"
+#include "unit/loaded_standard_definitions.h"
 
 namespace dravo {
 namespace {
-
-const DefinitionFile& standard() {
-  static Diagnostics diag(stderr);
-  static DefinitionFile definitions = [] {
-    DefinitionFile loaded(diag);
-    korvtest::ScratchDir dir;
-    dir.write("KORV2D.BEF", korvtest::standard_definitions());
-    loaded.load(dir.path() + "/KORV2D.BEF");
-    return loaded;
-  }();
-  return definitions;
-}
 
 struct PlaceCase {
   std::string name;
