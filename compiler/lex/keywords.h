@@ -54,7 +54,7 @@ struct ExactWord {
 inline constexpr ExactWord exact_words[] = {
     {"BEGIN", tok::BEGIN, 0, WordGroup::frame, "BEGIN MAKRO Name | BEGIN #MENU", "Beginn des Makros oder eines Menüblocks"},
     {"ENDE", tok::ENDE, 0, WordGroup::frame, "ENDE MAKRO | ENDE #MENU", "Ende des Makros oder eines Menüblocks"},
-    {"MAKRO", tok::MAKRO, 0, WordGroup::frame, "BEGIN MAKRO Name", "das Makro selbst, in Kopf- und Schlusszeile"},
+    {"MAKRO", tok::MAKRO, 0, WordGroup::frame, "BEGIN MAKRO Name | ENDE MAKRO", "das Makro selbst, in Kopf- und Schlusszeile"},
     {"CRECHT", tok::CURSOR, 701, WordGroup::command, "CRECHT[(dx, dy)]", "Cursor nach rechts"},
     {"CLINKS", tok::CURSOR, 702, WordGroup::command, "CLINKS[(dx, dy)]", "Cursor nach links"},
     {"CAUF", tok::CURSOR, 703, WordGroup::command, "CAUF[(dx, dy)]", "Cursor nach oben"},

@@ -1,5 +1,6 @@
-// The grammar as Bison built it: the automaton's fingerprint, and every rule
-// in the language's own numbering.
+// The grammar as Bison built it: the automaton's fingerprint, every rule in
+// the language's own numbering, and the keyword table's call syntaxes that
+// editors show against the rules.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +8,10 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "lex/keywords.h"
 
 namespace {
 
@@ -81,3 +86,50 @@ TEST(Grammar, RulesAreTheLanguagesRulesInItsNumbering) {
 }
 
 }  // namespace
+
+namespace {
+
+// The arguments between a call syntax's first '(' and its last ')', as
+// signature help splits them; -1 when the syntax is no call "NAME(...)".
+int syntax_arguments(std::string_view name, std::string_view syntax) {
+  if (!syntax.starts_with(name) || syntax.substr(name.size(), 1) != "(") return -1;
+  const std::size_t open = name.size();
+  const std::size_t close = syntax.rfind(')');
+  if (open == std::string_view::npos || close == std::string_view::npos) return -1;
+  const std::string_view inside = syntax.substr(open + 1, close - open - 1);
+  if (inside.empty()) return 0;
+  int count = 1;
+  for (std::size_t at = inside.find(", "); at != std::string_view::npos; at = inside.find(", ", at + 2)) ++count;
+  return count;
+}
+
+}  // namespace
+
+// Every keyword that a rule calls with parentheses shows a syntax with as
+// many arguments as the rule has, and none shows parentheses it has not.
+TEST(Grammar, KeywordCallSyntaxesHaveTheRulesArguments) {
+  std::map<std::string, std::vector<int>> rule_arguments;
+  std::istringstream table(read_file(DRAVO_GRAMMAR_RULES));
+  const std::regex call(R"(:.*?\b([A-Z][A-Z0-9]*) '\(' ([^)]*?)'\)')");
+  for (std::string line; std::getline(table, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::smatch m;
+    if (!std::regex_search(line, m, call)) continue;
+    const std::string inside = m[2].str();
+    int arguments = inside.empty() ? 0 : 1;
+    for (std::size_t at = inside.find("','"); at != std::string::npos; at = inside.find("','", at + 3)) ++arguments;
+    rule_arguments[m[1].str()].push_back(arguments);
+  }
+  ASSERT_GT(rule_arguments.size(), 50u);
+  for (int i = 0; i < dravo::keyword_count; ++i) {
+    const dravo::Keyword& keyword = dravo::keyword_table()[i];
+    SCOPED_TRACE(keyword.name);
+    const auto rules = rule_arguments.find(keyword.name);
+    const int shown = syntax_arguments(keyword.name, keyword.syntax);
+    if (rules == rule_arguments.end()) {
+      EXPECT_EQ(shown, -1) << keyword.syntax;
+      continue;
+    }
+    for (const int arguments : rules->second) EXPECT_EQ(shown, arguments) << keyword.syntax;
+  }
+}
