@@ -56,13 +56,18 @@ json code_actions(const RequestContext& request) {
   json actions = json::array();
   std::vector<std::string> offered;
   for (const dravo::Diagnostic& d : compiled.diagnostics) {
-    if (d.number != undeclared_variable || d.where.line < first || d.where.line > last) continue;
+    // The diagnostic stands on the line dravomac prints, its name on the
+    // line before when the error was found past that line's end: either
+    // line offers the fix.
+    const int32_t shown = d.printed_line > 0 ? d.printed_line : d.where.line;
+    const auto asked = [&](int32_t line) { return line >= first && line <= last; };
+    if (d.number != undeclared_variable || !(asked(shown) || asked(d.where.line))) continue;
     const dravo::DeclaredName* name = undeclared_at(compiled, d.where);
     if (name == nullptr || std::find(offered.begin(), offered.end(), name->name) != offered.end()) continue;
     offered.push_back(name->name);
     json matching = json::array();
     for (const json& c : client_diagnostics)
-      if (c.value("code", json()) == undeclared_variable && c["range"]["start"]["line"] == d.where.line - 1)
+      if (c.value("code", json()) == undeclared_variable && c["range"]["start"]["line"] == shown - 1)
         matching.push_back(c);
     const int32_t after = declaration_line(compiled, lines);
     const json at = {{"line", after}, {"character", 0}};

@@ -1,6 +1,9 @@
 // Diagnostics: what dravomac prints for the same source, one diagnostic per
-// reported error, on the token where the compiler knows it, else on the
-// whole line.
+// reported error on the line dravomac names: on the token where the compiler
+// knows it, else on the whole line. An error found only after the parser had
+// read past its line's end is printed with the next line; it stays there, as
+// dravomac and `dravomac --check` say, and points at its token as related
+// information.
 #include "language_features.h"
 
 namespace korvlsp {
@@ -11,13 +14,27 @@ namespace {
 // words before it.
 constexpr const char* syntax_error_text = "Syntax - Fehler";
 
-json diagnostic(const LineIndex& lines, const dravo::Diagnostic& found) {
+// The token's text, for the related information's message.
+std::string_view token_text(const LineIndex& lines, const dravo::SourceSpan& token) {
+  const std::string_view line = lines.line(token.line - 1);  // lines count from 0
+  if (token.column < 0 || static_cast<std::size_t>(token.column) >= line.size()) return {};
+  return line.substr(static_cast<std::size_t>(token.column), static_cast<std::size_t>(token.length));
+}
+
+json diagnostic(const LineIndex& lines, const dravo::Diagnostic& found, const std::string& uri) {
   const bool syntax = found.kind == dravo::DiagnosticKind::syntax_error && found.text.empty();
-  json d = {{"range", lsp_range(lines, found.where)},
+  const bool on_printed_line = found.printed_line == 0 || found.where.line == found.printed_line;
+  const dravo::SourceSpan place = on_printed_line ? found.where : dravo::SourceSpan{found.printed_line, -1, 0};
+  json d = {{"range", lsp_range(lines, place)},
             {"severity", 1},
             {"source", "dravomac"},
             {"message", syntax ? syntax_error_text : found.text}};
   if (found.number != 0) d["code"] = found.number;
+  if (!on_printed_line && found.where.line > 0) {
+    d["relatedInformation"] = json::array(
+        {{{"location", {{"uri", uri}, {"range", lsp_range(lines, found.where)}}},
+          {"message", "Betrifft: " + std::string(token_text(lines, found.where))}}});
+  }
   return d;
 }
 
@@ -33,7 +50,7 @@ json published_diagnostics(Document& document, const Definitions& definitions) {
                     {"message", definitions.failure()}});
   } else {
     for (const dravo::Diagnostic& found : document.compiled(definitions).diagnostics)
-      list.push_back(diagnostic(document.lines(), found));
+      list.push_back(diagnostic(document.lines(), found, document.uri()));
   }
   return {{"uri", document.uri()}, {"version", document.version()}, {"diagnostics", list}};
 }

@@ -1,8 +1,6 @@
 // The server's diagnostics for every law macro are what dravomac prints for
 // the same file: each numbered error with its number, line and text, each
-// syntax error on its line, nothing more and nothing less. A numbered error
-// printed after the parser read past its line's end stands on its token, on
-// the line before the one printed.
+// syntax error on its line, nothing more and nothing less.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -63,22 +61,6 @@ std::vector<std::string> published_errors(const nlohmann::json& diagnostics, con
   return found;
 }
 
-// "N L TEXT" printed, and the one published for it on line L - 1.
-bool on_line_before(const std::string& published, const std::string& printed) {
-  static const std::regex numbered(R"(^(\d+) (\d+) (.*)$)");
-  std::smatch a, b;
-  if (!std::regex_match(published, a, numbered) || !std::regex_match(printed, b, numbered)) return false;
-  return a[1] == b[1] && a[3] == b[3] && std::stoi(a[2].str()) + 1 == std::stoi(b[2].str());
-}
-
-// The published errors, each that stands on the line before the printed one
-// in its printed form.
-std::vector<std::string> as_printed(std::vector<std::string> published, const std::vector<std::string>& printed) {
-  for (std::size_t i = 0; i < published.size() && i < printed.size(); ++i)
-    if (on_line_before(published[i], printed[i])) published[i] = printed[i];
-  return published;
-}
-
 TEST(DiagnosticsLaw, EveryLawMacroGetsTheErrorsDravomacPrints) {
   const std::string definitions = korvtest::law_definitions();
   const std::string definition_file = temporary_file("KORV2D.BEF", definitions);
@@ -94,7 +76,7 @@ TEST(DiagnosticsLaw, EveryLawMacroGetsTheErrorsDravomacPrints) {
     const std::string uri = "file:///law/" + source.base + ".M2S";
     session.open(uri, text);
     const std::vector<std::string> printed = printed_errors(run.err);
-    EXPECT_EQ(as_printed(published_errors(session.diagnostics(uri), run.err), printed), printed)
+    EXPECT_EQ(published_errors(session.diagnostics(uri), run.err), printed)
         << source.base << "\n" << run.err;
     if (!printed.empty()) ++with_errors;
   }

@@ -21,12 +21,13 @@ TEST_F(Transcript, DiagnosticsFollowEveryChangeAndClearWhenFixed) {
   change(broken, 2);
   const json diagnostics = published(client);
   EXPECT_EQ(diagnostics["version"], 2);
-  // dravomac also reports the assignment to the name as of an unknown type
-  // (printed with the next line, once the parser has read the line's end):
-  // both stand on the name.
+  // dravomac also reports the assignment to the name as of an unknown type,
+  // printed with the next line once the parser has read the line's end:
+  // there it stands, pointing at the name.
   ASSERT_EQ(diagnostics["diagnostics"].size(), 2u) << diagnostics.dump();
   EXPECT_EQ(diagnostics["diagnostics"][1]["code"], 4);
-  EXPECT_EQ(diagnostics["diagnostics"][1]["range"], range(4, 0, 7));
+  EXPECT_EQ(diagnostics["diagnostics"][1]["range"], range(5, 0, 29));
+  EXPECT_EQ(diagnostics["diagnostics"][1]["relatedInformation"][0]["location"]["range"], range(4, 0, 7));
   const json& d = diagnostics["diagnostics"][0];
   EXPECT_EQ(d["code"], 201);
   EXPECT_EQ(d["message"], "Variable nicht deklariert");

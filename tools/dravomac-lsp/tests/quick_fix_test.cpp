@@ -41,12 +41,19 @@ TEST_F(Transcript, UndeclaredNameAtTheLineEndGetsTheQuickFix) {
   open(text);
   const json diagnostics = published(client);
   ASSERT_FALSE(diagnostics.empty());
-  EXPECT_EQ(diagnostics[0]["range"], range(4, 10, 17)) << diagnostics.dump();
-  const json actions = result("textDocument/codeAction", {{"textDocument", {{"uri", macro_uri}}},
-                                                         {"range", range(4, 10, 10)},
-                                                         {"context", {{"diagnostics", diagnostics}}}});
-  ASSERT_EQ(actions.size(), 4u) << actions.dump();
-  EXPECT_EQ(actions[0]["title"], "ZAEHLEN als INTEGER deklarieren");
+  // dravomac names the next line, read before the error was found; the
+  // name is the related information, and both lines offer the fix.
+  EXPECT_EQ(diagnostics[0]["range"]["start"]["line"], 5) << diagnostics.dump();
+  EXPECT_EQ(diagnostics[0]["relatedInformation"][0]["location"]["range"], range(4, 10, 17));
+  EXPECT_EQ(diagnostics[0]["relatedInformation"][0]["message"], "Betrifft: ZAEHLEN");
+  for (const int line : {4, 5}) {
+    const json actions = result("textDocument/codeAction", {{"textDocument", {{"uri", macro_uri}}},
+                                                           {"range", range(line, 10, 10)},
+                                                           {"context", {{"diagnostics", diagnostics}}}});
+    ASSERT_EQ(actions.size(), 4u) << actions.dump();
+    EXPECT_EQ(actions[0]["title"], "ZAEHLEN als INTEGER deklarieren");
+    EXPECT_EQ(actions[0]["diagnostics"].size(), 1u) << actions.dump();
+  }
 }
 
 struct SignatureCase {
