@@ -70,12 +70,11 @@ std::size_t cp1252_to_utf16(std::string_view text, char16_t* out, std::size_t ca
   return count;
 }
 
-void cp1252_to_utf16_le(std::string_view text, unsigned char* out) {
+void cp1252_to_utf16_le(std::string_view text, uint8_t* out) {
   const Cp1252Table& table = cp1252_table();
   for (const char byte : text) {
-    const char16_t unit = table[static_cast<unsigned char>(byte)];
-    *out++ = static_cast<unsigned char>(unit & 0xFF);
-    *out++ = static_cast<unsigned char>(unit >> 8);
+    put_le16(out, table[static_cast<unsigned char>(byte)]);
+    out += 2;
   }
 }
 

@@ -134,14 +134,16 @@ bool read_text(CompiledReader& in, int64_t units, ListedText& text) {
     if (bytes == nullptr) return false;
     const auto room = static_cast<int64_t>(std::size_t{max_text_units} - text.length);
     const int64_t listed = ended ? 0 : (now < room ? now : room);
+    std::size_t length = text.length;  // kept in a register, not behind the chars
     for (int64_t i = 0; i < listed; ++i) {
       const char16_t unit = get_le16(bytes + 2 * i);
       if (unit == 0) {
         ended = true;
         break;
       }
-      text.chars[text.length++] = unit <= 255 ? static_cast<char>(unit) : '?';
+      text.chars[length++] = unit <= 255 ? static_cast<char>(unit) : '?';
     }
+    text.length = length;
     units -= now;
   }
   return true;
