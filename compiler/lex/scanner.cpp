@@ -1,6 +1,7 @@
 #include "lex/scanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -19,11 +20,32 @@ namespace {
 
 // Character classes of the "C" locale, whatever locale is set: bytes of 128
 // and above are neither letters nor digits.
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_name_char(unsigned char c) { return is_letter(c) || is_digit(c) || c == '_'; }
+constexpr bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool is_name_char(unsigned char c) { return is_letter(c) || is_digit(c) || c == '_'; }
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
-bool ends_line(unsigned char c) { return c == '\0' || c == '\n'; }
+
+// Each byte as a word holds it: letters in upper case (only a to z change),
+// digits and '_' as they are, 0 for a byte that ends the word.
+constexpr auto word_chars = [] {
+  std::array<char, 256> chars{};
+  for (int c = 0; c < 256; ++c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 'a' && byte <= 'z') {
+      chars[byte] = static_cast<char>(byte - 'a' + 'A');
+    } else if (is_name_char(byte)) {
+      chars[byte] = static_cast<char>(byte);
+    }
+  }
+  return chars;
+}();
+
+// The bytes that end a string literal: its closing quote and the line's end.
+constexpr auto ends_string = [] {
+  std::array<bool, 256> ends{};
+  ends['"'] = ends['\0'] = ends['\n'] = true;
+  return ends;
+}();
 
 // Builds a NUL-terminated text in a fixed slot; what does not fit is dropped.
 class SlotWriter {
@@ -168,25 +190,29 @@ int32_t Scanner::scan_number() {
 
 // The word goes into its slot in upper case (only a to z change, whatever
 // the locale) and is hashed for the lookup as it is copied; a word longer
-// than the slot is read to its end all the same.
+// than the slot is read to its end all the same, and cut to the slot then.
 int32_t Scanner::scan_word() {
-  const char* const line = line_;
-  int p = pos_;
-  int length = 0;
+  const char* const start = line_ + pos_;
+  const char* from = start;
+  char* to = word_;
   bool lower = false;
   NameHash hash;
-  for (; is_name_char(static_cast<unsigned char>(line[p])); ++p) {
-    if (length == word_size - 1) continue;
-    char c = line[p];
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-      lower = true;
-    }
-    word_[length++] = c;
+  for (;; ++from) {
+    const auto raw = static_cast<unsigned char>(*from);
+    const char c = word_chars[raw];
+    if (c == '\0') break;
+    lower |= raw >= 'a';  // of the name characters, only a to z lie there
+    *to++ = c;
     hash.add(c);
   }
+  int length = static_cast<int>(to - word_);
+  pos_ += static_cast<int>(from - start) - 1;
+  if (length > word_size - 1) {
+    length = word_size - 1;
+    hash = NameHash{};
+    for (int i = 0; i < length; ++i) hash.add(word_[i]);
+  }
   word_[length] = '\0';
-  pos_ = p - 1;
   // The exact words are compared as they were written: all of them are in
   // upper case.
   if (lower) return classify_name(length, hash);
@@ -282,10 +308,10 @@ int32_t Scanner::scan_format() {
 }
 
 int32_t Scanner::scan_string() {
-  SlotWriter text(string_, string_size);
-  int p = pos_ + 1;
-  for (; at(p) != '"' && !ends_line(at(p)); ++p) text.put(line_[p]);
-  token_value_ = text.length();
+  const int first = pos_ + 1;
+  int p = first;
+  while (!ends_string[at(p)]) ++p;
+  token_value_ = copy_to_slot(string_, string_size, line_ + first, p - first);
   // An unclosed literal ends with its line, which then gives EOL.
   pos_ = at(p) == '"' ? p : p - 1;
   return tok::STRING;

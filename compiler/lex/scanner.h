@@ -28,8 +28,9 @@ class Scanner {
       : reader_(prepared), symbols_(symbols), defs_(defs), diag_(diag) {}
 
   // One token. Blanks are skipped and the punctuation that stands for
-  // itself is handed out here, without a call: it is every other token.
-  int32_t scan_token() {
+  // itself is handed out here, without a call: it is every other token. It
+  // is compiled into the parser's loop, its only caller in a run.
+  [[gnu::always_inline]] int32_t scan_token() {
     if (line_state_ != 0) {
       if (line_state_ == -1 || !next_line_ready()) return tok::END;
     } else {
@@ -112,7 +113,9 @@ class Scanner {
   int pos_ = 0;
   int token_start_ = 0;
   char line_[line_size] = {};
-  char word_[word_size] = {};
+  // Room for the longest word a line can hold: a word is copied whole and
+  // only then cut to its slot of word_size characters.
+  char word_[line_size] = {};
   char string_[string_size] = {};
   int32_t token_value_ = 0;
   int32_t int_value_ = 0;

@@ -138,8 +138,9 @@ int32_t SymbolTable::alloc_temp(int32_t kind) {
   return kind_base(kind) + *in_use;
 }
 
-void SymbolTable::release_temp(int32_t number) {
-  const int32_t kind = sym_kind(number);
+void SymbolTable::release_temp(int32_t number) { release_temp_of_kind(number, sym_kind(number)); }
+
+void SymbolTable::release_temp_of_kind(int32_t number, int32_t kind) {
   int32_t* in_use = temps_in_use(kind);
   if (in_use == nullptr) {
     diag_.report_error(error_unknown_kind);
@@ -170,8 +171,9 @@ int32_t SymbolTable::typed_op(int32_t opcode, int32_t left, int32_t right) {
   }
   if (r != right) release_temp(r);
   if (l != left) release_temp(l);
-  release_temp(right);
-  release_temp(left);
+  // The operands' kinds are those looked up above: nothing has changed them.
+  release_temp_of_kind(right, kr);
+  release_temp_of_kind(left, kl);
   const int32_t result = alloc_temp(result_kind);
   out_.emit4(opcode, result, l, r);
   return result;

@@ -70,6 +70,8 @@ class SymbolTable {
   const char* store_name(const char* name, std::size_t length);
   bool is_entry(int32_t number) const { return number >= 1 && number <= count_; }
   int32_t* temps_in_use(int32_t kind);
+  // release_temp() of a number whose kind is known already.
+  void release_temp_of_kind(int32_t number, int32_t kind);
   int32_t convert(int32_t opcode, int32_t target_kind, int32_t source);
 
   std::array<Entry, slots> entries_{};

@@ -136,14 +136,22 @@ void CodeWriter::emit_string(int32_t opcode, int32_t varnr, int32_t leng, const 
     return;
   }
   // Texts longer than the format's limit are cut there.
-  char16_t units[max_text_units];
-  const std::string_view source = text ? std::string_view(text) : std::string_view();
-  const auto count = static_cast<int32_t>(cp1252_to_utf16(source, units, max_text_units));
+  std::string_view source = text ? std::string_view(text) : std::string_view();
+  if (source.size() > std::size_t{max_text_units}) source = source.substr(0, max_text_units);
+  const auto count = static_cast<int32_t>(source.size());
   put_words(std::array{count}, "write leng");
   if (count == 0) return;
+  // Converted straight into the buffer when it has room.
+  const std::size_t size = 2 * source.size();
+  if (size <= capacity_ - fill_ && fits(Progcount_, static_cast<int32_t>(size))) {
+    cp1252_to_utf16_le(source, buffer_.get() + fill_);
+    fill_ += size;
+    Progcount_ += static_cast<int32_t>(size);
+    return;
+  }
   uint8_t bytes[2 * max_text_units];
-  for (int32_t i = 0; i < count; ++i) put_le16(bytes + 2 * i, units[i]);
-  put_bytes(bytes, static_cast<std::size_t>(2 * count), "write String");
+  cp1252_to_utf16_le(source, bytes);
+  put_bytes(bytes, size, "write String");
 }
 
 // In the buffer when the header is still there; otherwise in the stream,

@@ -70,6 +70,14 @@ std::size_t cp1252_to_utf16(std::string_view text, char16_t* out, std::size_t ca
   return count;
 }
 
+void cp1252_to_utf16_le(std::string_view text, uint8_t* out) {
+  const Cp1252Table& table = cp1252_table();
+  for (const char byte : text) {
+    put_le16(out, table[static_cast<unsigned char>(byte)]);
+    out += 2;
+  }
+}
+
 std::u16string cp1252_to_utf16(std::string_view text) {
   std::u16string result(text.size(), u'\0');
   result.resize(cp1252_to_utf16(text, result.data(), result.size()));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,11 @@ namespace dravo {
 std::size_t cp1252_to_utf16(std::string_view text, char16_t* out, std::size_t capacity);
 
 std::u16string cp1252_to_utf16(std::string_view text);
+
+// The same conversion of the whole text, each code unit stored as two
+// little-endian bytes from out on, as the compiled file holds them; out has
+// room for 2 * text.size() bytes.
+void cp1252_to_utf16_le(std::string_view text, uint8_t* out);
 
 // The Windows-1252 byte that stands for code_point (the inverse of the
 // conversion above, so a byte found here converts back to code_point), or -1

@@ -18,6 +18,18 @@ TEST(Codepage, EveryByteBecomesOneCodeUnit) {
   }
 }
 
+// The bytes of the compiled file are the code units, low byte first.
+TEST(Codepage, LittleEndianBytesAreTheCodeUnits) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  const std::u16string units = cp1252_to_utf16(all);
+  uint8_t bytes[2 * 256];
+  cp1252_to_utf16_le(all, bytes);
+  for (int i = 0; i < 256; ++i) {
+    EXPECT_EQ(bytes[2 * i] | (bytes[2 * i + 1] << 8), units[static_cast<std::size_t>(i)]) << "byte " << i;
+  }
+}
+
 TEST(Codepage, UpperControlRangeIsWindows1252) {
   const struct {
     unsigned char byte;

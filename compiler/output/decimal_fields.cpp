@@ -42,6 +42,17 @@ constexpr decimal_detail::SmallFields make_small_fields() {
   return fields;
 }
 
+constexpr decimal_detail::DigitGroups make_digit_groups() {
+  decimal_detail::DigitGroups groups{};
+  for (int value = 0; value < 1000; ++value) {
+    groups.text[value][0] = static_cast<char>('0' + value / 100);
+    groups.text[value][1] = static_cast<char>('0' + value / 10 % 10);
+    groups.text[value][2] = static_cast<char>('0' + value % 10);
+    groups.text[value][3] = ' ';
+  }
+  return groups;
+}
+
 // The widest field: a blank, a sign and ten digits.
 constexpr std::ptrdiff_t widest_number_field = 12;
 
@@ -91,13 +102,28 @@ char* put_fixed_exactly(char* out, bool negative, uint64_t m, int shift) {
 
 // Made by the compiler.
 constexpr decimal_detail::SmallFields decimal_detail::small_number_fields = make_small_fields();
+constexpr decimal_detail::DigitGroups decimal_detail::digit_groups = make_digit_groups();
 
-// Fields of up to six digits are written in place behind eight blanks;
-// anything wider or negative goes through a row of its own.
+// Fields of up to six digits are written in place behind eight blanks,
+// those of seven to nine from groups of three; anything wider or negative
+// goes through a row of its own.
 char* decimal_detail::put_other_number_field(char* out, int32_t value) {
-  if (static_cast<uint32_t>(value) >= 1000000u) return put_signed_number_field(out, value);
+  const auto v = static_cast<uint32_t>(value);
+  if (v >= 1000000u && v < 1000000000u) {
+    // a blank and the millions' digits, then two groups of three
+    const uint32_t millions = v / 1000000u;
+    char* at = out;
+    *at++ = ' ';
+    if (millions >= 100u) *at++ = static_cast<char>('0' + millions / 100u);
+    if (millions >= 10u) *at++ = static_cast<char>('0' + millions / 10u % 10u);
+    *at++ = static_cast<char>('0' + millions % 10u);
+    std::memcpy(at, digit_groups.text[v / 1000u % 1000u], 4);
+    std::memcpy(at + 3, digit_groups.text[v % 1000u], 4);
+    return at + 6;
+  }
+  if (v >= 1000000u) return put_signed_number_field(out, value);
   std::memcpy(out, "        ", 8);
-  digits_before(out + 7, static_cast<uint32_t>(value));
+  digits_before(out + 7, v);
   return out + 7;
 }
 

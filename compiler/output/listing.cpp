@@ -15,6 +15,7 @@
 // a large macro has millions of lines.
 #include "output/listing.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -69,6 +70,14 @@ class CompiledReader {
   int64_t offset() const { return offset_; }
   int64_t failed_at() const { return failed_at_; }
 
+  // The bytes still in the block, read in place; skip() takes size of them.
+  std::size_t available() const { return end_ - pos_; }
+  const uint8_t* peek() const { return block_.get() + pos_; }
+  void skip(std::size_t size) {
+    pos_ += size;
+    offset_ += static_cast<int64_t>(size);
+  }
+
  private:
   // Moves what is left to the front and reads behind it until size bytes
   // are there; false at the end of the file.
@@ -93,6 +102,22 @@ class CompiledReader {
   int64_t failed_at_ = -1;
 };
 
+// The operand layout of every opcode below 1000, looked up once per
+// instruction instead of decided by comparisons; the others have none.
+constexpr std::size_t laid_out_opcodes = 1000;
+constexpr auto operand_layouts = [] {
+  std::array<OperandLayout, laid_out_opcodes> layouts{};
+  for (std::size_t opcode = 0; opcode < laid_out_opcodes; ++opcode) {
+    layouts[opcode] = operand_layout(static_cast<int32_t>(opcode));
+  }
+  return layouts;
+}();
+
+OperandLayout layout_of(int32_t opcode) {
+  return static_cast<uint32_t>(opcode) < laid_out_opcodes ? operand_layouts[static_cast<std::size_t>(opcode)]
+                                                          : OperandLayout::none;
+}
+
 // A text operand as 8-bit characters: the first max_text_units code units
 // up to a zero one.
 struct ListedText {
@@ -107,11 +132,18 @@ bool read_text(CompiledReader& in, int64_t units, ListedText& text) {
     const int64_t now = units < max_text_units ? units : max_text_units;
     const uint8_t* bytes = in.take(static_cast<std::size_t>(2 * now));
     if (bytes == nullptr) return false;
-    for (int64_t i = 0; i < now && text.length < std::size_t{max_text_units} && !ended; ++i) {
+    const auto room = static_cast<int64_t>(std::size_t{max_text_units} - text.length);
+    const int64_t listed = ended ? 0 : (now < room ? now : room);
+    std::size_t length = text.length;  // kept in a register, not behind the chars
+    for (int64_t i = 0; i < listed; ++i) {
       const char16_t unit = get_le16(bytes + 2 * i);
-      ended = unit == 0;
-      if (!ended) text.chars[text.length++] = unit <= 255 ? static_cast<char>(unit) : '?';
+      if (unit == 0) {
+        ended = true;
+        break;
+      }
+      text.chars[length++] = unit <= 255 ? static_cast<char>(unit) : '?';
     }
+    text.length = length;
     units -= now;
   }
   return true;
@@ -130,6 +162,11 @@ class InstructionHeads {
     if (opcode < 0 || opcode >= kept) return nullptr;
     Head& head = heads_[static_cast<std::size_t>(opcode)];
     if (head.state == State::unknown) make(head, opcode);
+    return head.state == State::made ? head.text : nullptr;
+  }
+  // The head of an opcode below 1000 if it is made already, else nullptr.
+  const char* made(int32_t opcode) const {
+    const Head& head = heads_[static_cast<std::size_t>(opcode)];
     return head.state == State::made ? head.text : nullptr;
   }
 
@@ -180,6 +217,51 @@ class ListingLine {
     std::memcpy(end_, kept, 24);
     end_ += InstructionHeads::head_length;
     return *this;
+  }
+  // The same, for a line whose fields are put by the caller: returns where
+  // they go; end_at() closes the line behind them.
+  char* begin_instruction(int32_t opcode) {
+    head(opcode);
+    return end_;
+  }
+  void end_at(char* end) {
+    *end++ = '\n';
+    out_.commit(end);
+  }
+  // Lists the instructions that lie whole in the block from where in
+  // stands, as long as their operands are longs only and their heads are
+  // made, each straight from the block into the output's: these are the most
+  // of every listing. Stops before any other, and before MAKEND.
+  void list_plain_run(CompiledReader& in) {
+    // An opcode and the most longs an instruction has.
+    constexpr std::size_t widest = 4 + 4 * 9;
+    while (in.available() >= widest) {
+      const uint8_t* bytes = in.peek();
+      const int32_t opcode = get_le32(bytes);
+      if (static_cast<uint32_t>(opcode) >= laid_out_opcodes || opcode == op::MAKEND) return;
+      const OperandLayout layout = operand_layouts[static_cast<std::size_t>(opcode)];
+      if (layout == OperandLayout::varnr_double || layout == OperandLayout::varnr_text) return;
+      const char* kept = heads_.made(opcode);
+      if (kept == nullptr) return;
+      char* at = out_.room(longest);
+      std::memcpy(at, kept, 24);
+      at += InstructionHeads::head_length;
+      const int count = operand_longs(layout);
+      const uint8_t* operands = bytes + 4;
+      if (layout == OperandLayout::three_longs) {
+        at = put_number_field(at, get_le32(operands));
+        at = put_number_field(at, get_le32(operands + 4));
+        *at++ = ',';
+        at = put_number_field(at, get_le32(operands + 8));
+      } else if (opcode == op::LABEL) {
+        at = put_number_field(at, static_cast<int32_t>(in.offset()));
+      } else {
+        for (int i = 0; i < count; ++i) at = put_number_field(at, get_le32(operands + 4 * i));
+      }
+      *at++ = '\n';
+      out_.commit(at);
+      in.skip(static_cast<std::size_t>(4 + 4 * count));
+    }
   }
   ListingLine& number(int32_t value) {  // " %6ld"
     end_ = put_number_field(end_, value);
@@ -237,8 +319,8 @@ bool list_header(CompiledReader& in, ListingLine& line) {
 // The line is begun only once its values are read.
 bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int64_t address,
                       ListingEnd& end) {
-  const OperandLayout layout = operand_layout(opcode);
-  int32_t v[9];
+  const OperandLayout layout = layout_of(opcode);
+  int32_t v[2];
   switch (layout) {
     case OperandLayout::varnr_double: {
       double value = 0;
@@ -258,15 +340,29 @@ bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int
       line.text(text.chars, text.length).end();
       return true;
     }
-    case OperandLayout::three_longs:
-      if (!in.read_longs(v, 3)) return false;
-      line.head(opcode).numbers(v, 2).text(',').number(v[2]).end();
+    case OperandLayout::three_longs: {
+      const uint8_t* bytes = in.take(12);
+      if (bytes == nullptr) return false;
+      char* at = line.begin_instruction(opcode);
+      at = put_number_field(at, get_le32(bytes));
+      at = put_number_field(at, get_le32(bytes + 4));
+      *at++ = ',';
+      line.end_at(put_number_field(at, get_le32(bytes + 8)));
       return true;
+    }
     default: {
+      // The fields are formatted straight from the block.
       const int count = operand_longs(layout);
-      if (!in.read_longs(v, count)) return false;
-      if (opcode == op::LABEL) v[0] = static_cast<int32_t>(address);
-      line.head(opcode).numbers(v, count).end();
+      const uint8_t* bytes = in.take(static_cast<std::size_t>(4 * count));
+      if (bytes == nullptr) return false;
+      char* at = line.begin_instruction(opcode);
+      int i = 0;
+      if (opcode == op::LABEL && count > 0) {
+        at = put_number_field(at, static_cast<int32_t>(address));
+        i = 1;
+      }
+      for (; i < count; ++i) at = put_number_field(at, get_le32(bytes + 4 * i));
+      line.end_at(at);
       return true;
     }
   }
@@ -276,6 +372,7 @@ bool list_instruction(CompiledReader& in, ListingLine& line, int32_t opcode, int
 bool list_all(CompiledReader& in, ListingLine& line, ListingEnd& end) {
   if (!list_header(in, line)) return false;
   for (;;) {
+    line.list_plain_run(in);
     const int64_t address = in.offset();
     int32_t opcode = 0;
     if (!in.read_longs(&opcode, 1)) return false;

@@ -99,7 +99,8 @@ TEST(TokenTexts, KeepTextsUntilTheNextLineAndNeverOverflow) {
   TokenTexts texts;
   const std::string long_text(500, 'x');
   const auto keep = [&texts](const std::string& text) {
-    const ParseValue token{static_cast<int32_t>(text.size()), texts.keep(text.data(), text.size())};
+    const ParseValue token =
+        ParseValue::with_text(static_cast<int32_t>(text.size()), texts.keep(text.data(), text.size()));
     return texts.text(token).text;
   };
   texts.next_token(false);

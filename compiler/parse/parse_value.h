@@ -7,14 +7,23 @@
 namespace dravo {
 
 // A token's value as the scanner set it, or the symbol number that a
-// nonterminal yields. A STRING or format token also says where its text is
-// kept: by the time its rule is reduced the scanner may already hold the
+// nonterminal yields: one 32-bit integer, so that the parser moves its
+// entries as plain words. A STRING or format token also says where its text
+// is kept: by the time its rule is reduced the scanner may already hold the
 // next token's, since a parenthesised expression after a literal passes
-// through the same string slot. Numbers and names are not kept: the rules
-// that read them are reduced before the next token is scanned.
+// through the same string slot. Such a token's length (below text_length_limit)
+// and the place of its text share the integer; only TokenTexts reads them.
+// Numbers and names are not kept: the rules that read them are reduced
+// before the next token is scanned.
 struct ParseValue {
+  static constexpr int32_t text_length_limit = 1024;
+
+  // A token with a text of length characters kept at offset kept (-1: none).
+  static ParseValue with_text(int32_t length, int32_t kept) {
+    return ParseValue{length + (kept + 1) * text_length_limit};
+  }
+
   int32_t value = 0;
-  int32_t kept = -1;  // offset of the token's text in TokenTexts; -1: none
 };
 
 // A kept text with the length its token carried.
@@ -37,7 +46,8 @@ class TokenTexts {
   // Keeps length characters of text; gives the offset for ParseValue::kept.
   int32_t keep(const char* text, std::size_t length);
   TokenText text(const ParseValue& token) const {
-    return {token.value, token.kept < 0 ? "" : pool_ + token.kept};
+    const int32_t kept = token.value / ParseValue::text_length_limit - 1;
+    return {token.value % ParseValue::text_length_limit, kept < 0 ? "" : pool_ + kept};
   }
 
  private:

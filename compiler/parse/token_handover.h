@@ -22,6 +22,9 @@ constexpr int32_t undefined_token = 257;
 
 }  // namespace handover
 
+// A literal's or format's length shares its stack entry with its text's place.
+static_assert(Scanner::string_size <= ParseValue::text_length_limit);
+
 // The token the scanner produced, translated for the parser, with its value
 // and (for a literal or a format, whose rule may be reduced later) its text.
 inline int next_token(ParserContext& ctx, ParseValue& value) {
@@ -31,12 +34,12 @@ inline int next_token(ParserContext& ctx, ParseValue& value) {
   ctx.texts.next_token(ctx.line_ended);
   ctx.line_ended = code == tok::EOL;
   value.value = scanner.token_value();
-  value.kept = -1;
   switch (code) {
     case tok::STRING:
     case tok::INTFORMAT:
     case tok::REALFORMAT:
-      value.kept = ctx.texts.keep(scanner.string_text(), static_cast<std::size_t>(value.value));
+      value = ParseValue::with_text(
+          value.value, ctx.texts.keep(scanner.string_text(), static_cast<std::size_t>(value.value)));
       break;
     case handover::parser_error_token: return handover::undefined_token;
     default: break;
