@@ -12,21 +12,12 @@
 
 #include "base/diagnostics.h"
 #include "support/macro_run.h"
+#include "unit/standard_definition_file.h"
 
 namespace dravo {
 namespace {
 
-const DefinitionFile& standard() {
-  static Diagnostics diag(stderr);
-  static DefinitionFile definitions = [] {
-    DefinitionFile loaded(diag);
-    korvtest::ScratchDir dir;
-    dir.write("KORV2D.BEF", korvtest::standard_definitions());
-    loaded.load(dir.path() + "/KORV2D.BEF");
-    return loaded;
-  }();
-  return definitions;
-}
+const DefinitionFile& standard() { return standard_definition_file(); }
 
 CompileResult indexed(const std::string& source) {
   return compile_source(source, standard(), {.index = true});
