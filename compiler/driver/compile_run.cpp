@@ -81,6 +81,9 @@ void open_run_files(RunFiles& files, const RunNames& names, Diagnostics& diag) {
   files.source = open_input_file(source_name, source_size, refusal);
   if (!files.source) refuse_input_file(diag, source_name.c_str(), source_name, refusal);
   files.prepared = open_or_fail(prepared_name, "w+b", prepared_name, diag);
+  // The prepared source is written and read back in whole blocks: a
+  // stream buffer of its own would only split them.
+  std::setvbuf(files.prepared.get(), nullptr, _IONBF, 0);
   open_listing(files.listing, diag);
   files.listing_cleanup = std::make_unique<TemporaryRemovedOnInterrupt>(files.listing.temporary());
   files.compiled = open_or_fail(compiled_name, "w+b", "oeffnen binaer file", diag);

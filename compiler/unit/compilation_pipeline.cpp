@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include <unistd.h>
+
 #include "base/run_end.h"
 #include "output/compiled_format.h"
 #include "output/listing.h"
@@ -37,6 +39,40 @@ void prepare(Compilation& c, CompilationHost& host) {
   host.preparation_ended();
 }
 
+// The listing's view of a compiled file read through its descriptor: the
+// stream's small buffer would split each block the listing asks for into
+// two reads and copy a part of it once more.
+class CompiledDescriptor final : public CompiledSource {
+ public:
+  explicit CompiledDescriptor(int fd) : fd_(fd) {}
+  std::size_t read(uint8_t* into, std::size_t size) override {
+    for (;;) {
+      const ssize_t got = ::pread(fd_, into, size, offset_);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) return 0;
+      offset_ += got;
+      return static_cast<std::size_t>(got);
+    }
+  }
+
+ private:
+  int fd_;
+  off_t offset_ = 0;
+};
+
+// The listing of the compiled file, which is left positioned after what
+// the listing read. Returns the system's error number when the listing
+// refused a write, 0 otherwise.
+int list_compiled(std::FILE* compiled, std::FILE* listing) {
+  const int fd = ::fileno(compiled);
+  if (fd < 0) return write_listing(compiled, listing);
+  std::rewind(compiled);
+  CompiledDescriptor source(fd);
+  const ListingEnd end = write_listing(source, listing);
+  std::fseek(compiled, static_cast<long>(end.end), SEEK_SET);
+  return end.write_error;
+}
+
 // Marks the ".MBE" variant in the identification.
 void mark_mbe(Compilation& c, CompilationHost& host) {
   std::FILE* compiled = c.writer.file();
@@ -49,7 +85,7 @@ void mark_mbe(Compilation& c, CompilationHost& host) {
 // true for the ".MBE" variant.
 bool complete_accepted(Compilation& c, CompilationHost& host) {
   if (std::FILE* listing = host.listing()) {
-    const int refused = write_listing(c.writer.file(), listing);
+    const int refused = list_compiled(c.writer.file(), listing);
     if (refused != 0) host.writing_failed(c.diag, listing_file_name, listing_file_name, refused);
   }
   if (!c.defs.mbe()) return false;
