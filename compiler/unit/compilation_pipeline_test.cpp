@@ -13,14 +13,11 @@
 
 #include "base/readable_test_name.h"
 #include "base/run_end.h"
-#include "support/macro_run.h"
-#include "unit/standard_definition_file.h"
+#include "unit/loaded_standard_definitions.h"
 #include "unit/memory_file.h"
 
 namespace dravo {
 namespace {
-
-const DefinitionFile& standard() { return standard_definition_file(); }
 
 // Notes each step in the console output, between the lines it falls
 // between.

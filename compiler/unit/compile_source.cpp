@@ -169,9 +169,9 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   diag.set_observer(&recorder);
   IndexRecorder index(diag);
   if (options.index) c.token_observer = &index;
-  MemoryHost host(s, options.listing, columns, recorder);
 
   CompileResult result;
+  MemoryHost host(s, options.listing, columns, recorder);
   bool ended = false;
   try {
     result.exit_status = run_compilation(c, host);

@@ -11,13 +11,10 @@
 #include <vector>
 
 #include "base/diagnostics.h"
-#include "support/macro_run.h"
-#include "unit/standard_definition_file.h"
+#include "unit/loaded_standard_definitions.h"
 
 namespace dravo {
 namespace {
-
-const DefinitionFile& standard() { return standard_definition_file(); }
 
 CompileResult indexed(const std::string& source) {
   return compile_source(source, standard(), {.index = true});

@@ -1,4 +1,5 @@
-// For the unit tests: the tests' standard definition file, loaded once.
+// For the unit's tests: the standard definition file of the end-to-end
+// tests, loaded once.
 #pragma once
 
 #include <cstdio>
@@ -9,7 +10,7 @@
 
 namespace dravo {
 
-inline const DefinitionFile& standard_definition_file() {
+inline const DefinitionFile& standard() {
   static Diagnostics diag(stderr);
   static DefinitionFile definitions = [] {
     DefinitionFile loaded(diag);
