@@ -19,21 +19,18 @@
 #include "driver/program_info.h"
 #include "parse/compilation.h"
 #include "driver/run_names.h"
-#include "unit/source_encoding.h"
-#include "driver/source_preparation.h"
 #include "output/compiled_format.h"
-#include "output/listing.h"
 #include "base/little_endian.h"
-#include "parse/parse.h"
 #include "replace_file.h"
+#include "unit/compilation_pipeline.h"
 
 namespace dravo {
 
 namespace {
 
-constexpr const char* prepared_name = "$$$.M2S";
-constexpr const char* compiled_name = "$$$.M2E";
-constexpr const char* listing_name = "KORV2D.INT";
+constexpr const char* prepared_name = prepared_file_name;
+constexpr const char* compiled_name = compiled_file_name;
+constexpr const char* listing_name = listing_file_name;
 constexpr std::size_t dialog_chunk = 512;
 
 struct FileCloser {
@@ -84,22 +81,12 @@ void open_run_files(RunFiles& files, const RunNames& names, Diagnostics& diag) {
   files.source = open_input_file(source_name, source_size, refusal);
   if (!files.source) refuse_input_file(diag, source_name.c_str(), source_name, refusal);
   files.prepared = open_or_fail(prepared_name, "w+b", prepared_name, diag);
+  // The prepared source is written and read back in whole blocks: a
+  // stream buffer of its own would only split them.
+  std::setvbuf(files.prepared.get(), nullptr, _IONBF, 0);
   open_listing(files.listing, diag);
   files.listing_cleanup = std::make_unique<TemporaryRemovedOnInterrupt>(files.listing.temporary());
   files.compiled = open_or_fail(compiled_name, "w+b", "oeffnen binaer file", diag);
-}
-
-// The source as the preparation reads it: a UTF-8 source in its
-// Windows-1252 form, held in an unnamed temporary file (in holder); a
-// character that has no such form ends the run once every one is reported.
-std::FILE* windows1252_source(std::FILE* source, File& holder, Diagnostics& diag) {
-  if (detect_source_encoding(source) != SourceEncoding::utf8) return source;
-  holder.reset(std::tmpfile());
-  if (!holder) diag.fatal_io_error("tmpfile");
-  const int32_t faulty_lines = convert_utf8_source(source, holder.get(), diag.stream());
-  if (faulty_lines < 0) diag.fatal_io_error("tmpfile");
-  if (faulty_lines > 0) end_run(1);
-  return holder.get();
 }
 
 // The two Dlgpointer longs: where the dialog block starts and its size.
@@ -110,13 +97,6 @@ void write_dlgpointer(std::FILE* compiled, int32_t offset, int32_t size, Diagnos
   if (std::fseek(compiled, dlgpointer_offset, SEEK_SET) != 0 ||
       std::fwrite(bytes.data(), 1, bytes.size(), compiled) != bytes.size()) {
     fail_writing(diag, compiled_name, compiled_name, errno);
-  }
-}
-
-// Marks the ".MBE" variant in the identification.
-void write_mbe_kennung(std::FILE* compiled, Diagnostics& diag) {
-  if (std::fseek(compiled, 0, SEEK_SET) != 0 || std::fwrite(kennung_mbe, 1, 4, compiled) != 4) {
-    fail_writing(diag, "write Kennung", compiled_name, errno);
   }
 }
 
@@ -194,73 +174,62 @@ void rename_to_final(File compiled, const std::string& final_name, Diagnostics& 
   }
 }
 
-// The listing and the variant's extension after an accepted parse; returns
-// the final name.
-std::string complete_accepted(Compilation& c, RunFiles& files, const RunNames& names) {
-  const int refused = write_listing(files.compiled.get(), files.listing.stream());
-  if (refused != 0) fail_writing(c.diag, listing_name, listing_name, refused);
-  if (!c.defs.mbe()) return names.output_base + ".M2E";
-  write_mbe_kennung(files.compiled.get(), c.diag);
-  return names.output_base + ".MBE";
-}
+// The run's side of the compilation: its files, the definition file found
+// beside the program, the dialog file and the rename.
+class RunHost final : public CompilationHost {
+ public:
+  RunHost(RunFiles& files, const RunNames& names, Diagnostics& diag)
+      : files_(files), names_(names), diag_(diag) {}
 
-int finish(Compilation& c, RunFiles& files, const RunNames& names, int parse_result) {
-  std::string final_name;
-  // Declared labels are resolved while the newest output is still buffered;
-  // from then on the compiled file is read and extended through its stream.
-  if (parse_result == 0) c.marks.resolve_labels();
-  c.writer.flush(compiled_name);
-  // The stream's buffer too: a write that fails is found here, not when the
-  // listing reads the file back.
-  if (std::fflush(files.compiled.get()) != 0) fail_writing(c.diag, compiled_name, compiled_name, errno);
-  if (parse_result == 0) {
-    final_name = complete_accepted(c, files, names);
-  } else {
-    std::fputs(" File - Ende erkannt !\n", c.out);
+  std::FILE* source() override { return files_.source.get(); }
+  // An unnamed temporary file.
+  std::FILE* conversion_stream() override {
+    converted_.reset(std::tmpfile());
+    return converted_.get();
   }
-  commit_listing(files.listing, c.diag);
-  std::fprintf(c.out, " %ld Zeilen\n", static_cast<long>(c.diag.line() - 1));
-  std::fprintf(c.out, " Progcount: %ld\n", static_cast<long>(c.writer.Progcount()));
-  files.prepared.reset();
-  std::remove(prepared_name);
-  if (c.diag.error_count() != 0) {
-    files.compiled.reset();
-    std::fprintf(c.out, " %ld Fehler gefunden\n", static_cast<long>(c.diag.error_count()));
-    return 1;
+  const char* conversion_failure_text() const override { return "tmpfile"; }
+  std::FILE* prepared() override { return files_.prepared.get(); }
+  void load_definitions(DefinitionFile& defs) override {
+    defs.load(locate_definition_file(names_.program_directory, LookupEnvironment::of_process(), diag_));
   }
-  DialogFile dialog = open_dialog_file(names.dialog_file, c);
-  std::fputs(" interpretieren ok\n", c.out);
-  append_dialog_file(names.dialog_file, dialog, c, files.compiled.get());
-  rename_to_final(std::move(files.compiled), final_name, c.diag);
-  return 0;
-}
+  void preparation_ended() override {
+    files_.source.reset();
+    converted_.reset();
+  }
+  [[noreturn]] void writing_failed(Diagnostics& diag, const char* text, const char* file, int code) override {
+    fail_writing(diag, text, file, code);
+  }
+  std::FILE* listing() override { return files_.listing.stream(); }
+  void listing_ended(Diagnostics& diag) override { commit_listing(files_.listing, diag); }
+  void prepared_source_ended() override {
+    files_.prepared.reset();
+    std::remove(prepared_name);
+  }
+  void compilation_refused() override { files_.compiled.reset(); }
+  void before_accepting(Compilation& c) override { dialog_ = open_dialog_file(names_.dialog_file, c); }
+  void after_accepting(Compilation& c, bool mbe) override {
+    append_dialog_file(names_.dialog_file, dialog_, c, files_.compiled.get());
+    rename_to_final(std::move(files_.compiled), names_.output_base + (mbe ? ".MBE" : ".M2E"), c.diag);
+  }
+
+ private:
+  RunFiles& files_;
+  const RunNames& names_;
+  Diagnostics& diag_;
+  File converted_;
+  DialogFile dialog_;
+};
 
 int compile(RunFiles& files, const RunNames& names, std::FILE* out, Diagnostics& diag) {
   DefinitionFile defs(diag);
   Compilation c(diag, defs, files.prepared.get(), files.compiled.get(), out);
-  c.writer.set_file_name(compiled_name);
-  try {
-    c.writer.write_kennung();
-    defs.load(locate_definition_file(names.program_directory, LookupEnvironment::of_process(), diag));
-    File converted;
-    const int32_t undefined = prepare_source(windows1252_source(files.source.get(), converted, diag),
-                                             files.prepared.get(), diag.stream());
-    if (std::ferror(files.prepared.get())) fail_writing(diag, prepared_name, prepared_name, errno);
-    diag.count_errors(undefined);
-    files.source.reset();
-    converted.reset();
-    const int result = parse(c);
-    return finish(c, files, names, result);
-  } catch (const RunEnd&) {
-    // A run that ends early leaves the compiled file as far as it was written.
-    c.writer.write_out();
-    throw;
-  }
+  RunHost host(files, names, diag);
+  return run_compilation(c, host);
 }
 
 int run(const RunNames& names, std::FILE* out, Diagnostics& diag) {
   diag.set_line(1);
-  std::fprintf(out, "\n %s - Makro - Interpreter V20.0\n", "KORV2D");
+  print_banner(out);
   const DirectoryLock lock;
   RunFiles files;
   try {

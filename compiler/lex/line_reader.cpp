@@ -95,6 +95,23 @@ void LineReader::skip_rest_of_line() {
 
 int LineReader::read_line(char* buffer, int size) {
   if (size < 2) return -1;  // no room for a single character
+  // Most lines lie whole in the block, ended by LF: found first, then
+  // copied in one piece.
+  if (pos_ < end_) {
+    const char* const start = block_.get() + pos_;
+    const auto longest = static_cast<std::size_t>(size - 1);
+    const std::size_t left = end_ - pos_;
+    const char* const limit = start + (left > longest ? longest + 1 : left);
+    const char* const stop = find_stop(start, limit);
+    if (stop != limit && *stop == '\n') {
+      const auto length = static_cast<std::size_t>(stop - start);
+      std::memcpy(buffer, start, length);
+      buffer[length] = '\0';
+      line_cut_ = false;
+      pos_ += length + 1;
+      return 1;
+    }
+  }
   buffer[0] = '\0';
   line_cut_ = false;
   const auto capacity = static_cast<std::size_t>(size - 1);

@@ -4,29 +4,19 @@
 #include <cstdio>
 #include <string_view>
 #include <vector>
-#include <cstring>
 
 #include "base/diagnostics.h"
 #include "base/run_end.h"
-#include "lex/line_reader.h"
-#include "output/compiled_format.h"
-#include "output/listing.h"
 #include "parse/compilation.h"
-#include "parse/parse.h"
 #include "unit/column_map.h"
+#include "unit/compilation_pipeline.h"
 #include "unit/diagnostic_recorder.h"
 #include "unit/memory_file.h"
 #include "unit/source_index.h"
-#include "unit/source_encoding.h"
-#include "unit/source_preparation.h"
 
 namespace dravo {
 
 namespace {
-
-// The names dravomac's failure texts give its working files.
-constexpr const char* prepared_name = "$$$.M2S";
-constexpr const char* compiled_name = "$$$.M2E";
 
 // The streams of one compilation, all in memory.
 struct Streams {
@@ -40,7 +30,6 @@ struct Streams {
   }
   MemoryFile source;
   MemoryFile converted, prepared, compiled, listing, out, err;
-  bool source_was_utf8 = false;
 
   bool all_open() const {
     for (const MemoryFile* f : {&source, &converted, &prepared, &compiled, &listing, &out, &err}) {
@@ -50,18 +39,42 @@ struct Streams {
   }
 };
 
-// The source as the preparation reads it: a UTF-8 source in its
-// Windows-1252 form (in s.converted), as a run reads it; a character that
-// has no such form ends the compilation once every one is reported.
-// Columns of the index then count the converted bytes.
-std::FILE* windows1252_source(Streams& s, Diagnostics& diag) {
-  if (detect_source_encoding(s.source.stream()) != SourceEncoding::utf8) return s.source.stream();
-  s.source_was_utf8 = true;
-  const int32_t faulty_lines = convert_utf8_source(s.source.stream(), s.converted.stream(), diag.stream());
-  if (faulty_lines < 0) diag.fatal_io_error(prepared_name);
-  if (faulty_lines > 0) end_run(1);
-  return s.converted.stream();
-}
+// The compilation's side in memory: its streams, the index's columns and
+// the diagnostics recorded as data. A UTF-8 source is compiled in its
+// Windows-1252 form; columns of the index then count the converted bytes.
+class MemoryHost final : public CompilationHost {
+ public:
+  MemoryHost(Streams& streams, bool listing, ColumnMap& columns, DiagnosticRecorder& recorder)
+      : s_(streams), listing_(listing), columns_(columns), recorder_(recorder) {}
+
+  std::FILE* source() override { return s_.source.stream(); }
+  std::FILE* conversion_stream() override {
+    source_was_utf8_ = true;
+    return s_.converted.stream();
+  }
+  const char* conversion_failure_text() const override { return prepared_file_name; }
+  std::FILE* prepared() override { return s_.prepared.stream(); }
+  PreparationObserver* preparation_observer() override { return &columns_; }
+  void preparation_ended() override {
+    prepared_ = true;
+    recorder_.preparation_ended();
+  }
+  [[noreturn]] void writing_failed(Diagnostics& diag, const char* text, const char*, int) override {
+    diag.fatal_io_error(text);
+  }
+  std::FILE* listing() override { return listing_ ? s_.listing.stream() : nullptr; }
+
+  bool source_was_utf8() const { return source_was_utf8_; }
+  bool prepared_source() const { return prepared_; }
+
+ private:
+  Streams& s_;
+  bool listing_;
+  ColumnMap& columns_;
+  DiagnosticRecorder& recorder_;
+  bool source_was_utf8_ = false;
+  bool prepared_ = false;
+};
 
 // A UTF-8 source is compiled in its Windows-1252 form, one byte a
 // character: the places found there name characters, which this maps back
@@ -131,26 +144,6 @@ CompileResult no_memory() {
   return result;
 }
 
-// The end of an accepted or refused parse, with dravomac's console lines up
-// to the dialog file (which a compilation in memory has not).
-int finish(Compilation& c, Streams& s, int parse_result, bool listing) {
-  if (parse_result == 0) c.marks.resolve_labels();
-  c.writer.flush(compiled_name);
-  if (parse_result == 0) {
-    if (listing) write_listing(s.compiled.stream(), s.listing.stream());
-  } else {
-    std::fputs(" File - Ende erkannt !\n", c.out);
-  }
-  std::fprintf(c.out, " %ld Zeilen\n", static_cast<long>(c.diag.line() - 1));
-  std::fprintf(c.out, " Progcount: %ld\n", static_cast<long>(c.writer.Progcount()));
-  if (c.diag.error_count() != 0) {
-    std::fprintf(c.out, " %ld Fehler gefunden\n", static_cast<long>(c.diag.error_count()));
-    return 1;
-  }
-  std::fputs(" interpretieren ok\n", c.out);
-  return 0;
-}
-
 // The tokens the parser did not ask for, when it stopped before the end.
 void scan_rest(Compilation& c, TokenObserver& observer) {
   for (;;) {
@@ -168,7 +161,7 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   if (!s.all_open()) return no_memory();
   Diagnostics diag(s.err.stream());
   diag.set_line(1);
-  std::fprintf(s.out.stream(), "\n %s - Makro - Interpreter V20.0\n", "KORV2D");
+  print_banner(s.out.stream());
   DefinitionFile defs(definitions, diag);
   Compilation c(diag, defs, s.prepared.stream(), s.compiled.stream(), s.out.stream());
   ColumnMap columns;
@@ -179,31 +172,19 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   if (options.index) recorder.hand_tokens_on(&index);
 
   CompileResult result;
-  bool prepared = false;
+  MemoryHost host(s, options.listing, columns, recorder);
   bool ended = false;
-  bool accepted = false;
   try {
-    c.writer.write_kennung();
-    diag.count_errors(prepare_source(windows1252_source(s, diag), s.prepared.stream(),
-                                     s.err.stream(), LineReader::default_block_bytes, true,
-                                     &columns));
-    if (std::ferror(s.prepared.stream())) diag.fatal_io_error(prepared_name);
-    prepared = true;
-    recorder.preparation_ended();
-    const int parse_result = parse(c);
-    accepted = parse_result == 0;
-    result.exit_status = finish(c, s, parse_result, options.listing);
+    result.exit_status = run_compilation(c, host);
   } catch (const RunEnd& end) {
-    // As far as it was written, like the working file of a run that ends.
-    c.writer.write_out();
-    if (!prepared) recorder.preparation_ended();
+    if (!host.prepared_source()) recorder.preparation_ended();
     result.exit_status = end.status;
     ended = true;
   }
   result.mbe = defs.mbe();
   diag.set_observer(nullptr);
   if (options.index) {
-    if (prepared) {
+    if (host.prepared_source()) {
       try {
         scan_rest(c, index);
       } catch (const RunEnd&) {
@@ -213,17 +194,13 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
     result.index = index.build(c.symbols, columns);
   }
   // The streams' bytes are moved out last: nothing writes to them any more.
+  // (An accepted ".MBE" macro is already marked in its identification.)
   result.compiled = s.compiled.take();
-  // The ".MBE" variant is marked in the identification once the parse is
-  // accepted.
-  if (accepted && result.mbe && result.compiled.size() >= sizeof kennung_mbe) {
-    std::memcpy(result.compiled.data(), kennung_mbe, sizeof kennung_mbe);
-  }
   result.listing = s.listing.take();
   result.console_out = s.out.take();
   result.console_err = s.err.take();
   result.diagnostics = recorder.diagnostics(result.console_err, columns, ended);
-  if (s.source_was_utf8) map_to_utf8_source(result, source);
+  if (host.source_was_utf8()) map_to_utf8_source(result, source);
   return result;
 }
 
