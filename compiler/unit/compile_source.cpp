@@ -201,6 +201,7 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   }
   result.mbe = defs.mbe();
   diag.set_observer(nullptr);
+  diag.stop_reporting();
   if (options.index) {
     if (prepared) {
       try {
