@@ -14,7 +14,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
   -DKORV_FUZZ=ON -DKORV_TESTS=OFF -DKORV_VIEWER_GUI=OFF >/dev/null
 cmake --build "$build" --target fuzzers --parallel "$(nproc)"
 
-for target in definition_file report bin_file m2edump compile; do
+for target in definition_file report bin_file m2edump compile lsp; do
   work="$build/smoke/$target"
   rm -rf "$work"
   mkdir -p "$work/new"
