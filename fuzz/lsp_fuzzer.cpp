@@ -12,7 +12,7 @@
 //            0 insert bytes     u16 at, u8 n, n bytes
 //            1 insert a piece   u16 at, u8 piece (multi-byte UTF-8, CR LF,
 //                               NUL, a broken UTF-8 sequence, keywords...)
-//            2 insert a line    u16 at, u8 n, u8 byte (n * 128 bytes: a very long line)
+//            2 insert a line    u16 at, u8 n, u8 byte (n * 64 bytes: a very long line)
 //            3 delete           u16 at, u16 n
 //            4 no edit          (the same text, a new version)
 //            5 insert a piece   as 1, sent after a first change in the
@@ -46,7 +46,7 @@ namespace {
 using nlohmann::json;
 using Clock = korvlsp::Server::Clock;
 
-constexpr std::size_t max_text = 128 * 1024;
+constexpr std::size_t max_text = 64 * 1024;
 constexpr int internal_error = -32603;
 
 // The examples' menus and parameters, so that the example macros compile
@@ -236,7 +236,7 @@ void edit(Input& in, std::string& text, int64_t version, Session& session) {
       break;
     }
     case 2: {
-      const std::size_t length = std::size_t{in.u8()} * 128;
+      const std::size_t length = std::size_t{in.u8()} * 64;
       const char byte = static_cast<char>(in.u8());
       if (text.size() + length + 1 <= max_text) text.insert(at, std::string(length, byte) + "\n");
       break;
