@@ -20,6 +20,8 @@ for target in definition_file report bin_file m2edump compile lsp; do
   mkdir -p "$work/new"
   options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$work/")
   if [ "$target" = compile ]; then options+=(-dict=fuzz/compile.dict); fi
+  # an lsp input is a whole editing session: slower, and slower still on a busy machine
+  if [ "$target" = lsp ]; then options+=(-timeout=30); fi
   if ! "$build/bin/${target}_fuzzer" "${options[@]}" "$work/new" "fuzz/corpus/$target" >"$work/log" 2>&1; then
     tail -n 60 "$work/log"
     echo "fuzz smoke: ${target}_fuzzer failed; its log and input are in $work/" >&2
