@@ -65,9 +65,9 @@ EOF
   python3 bench/lsp_driver.py "$work/server" "$work/BENCH.M2S" "$work/KORV2D.BEF" --changes "$changes" \
     --edits 0
   echo "--- self cost"
-  callgrind_annotate "$work/callgrind.out" 2>/dev/null | sed -n '/^Ir/,$p' | head -32
+  callgrind_annotate "$work/callgrind.out" 2>/dev/null | sed -n '/^Ir/,$p' | head -32 || true
   echo "--- inclusive cost"
-  callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null | sed -n '/^Ir/,$p' | head -40
+  callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null | sed -n '/^Ir/,$p' | head -40 || true
   exit 0
 fi
 python3 bench/lsp_driver.py "$server" "$work/BENCH.M2S" "$work/KORV2D.BEF" --changes "$changes" --edits "$edits"
