@@ -55,6 +55,7 @@ const char* error_text(int32_t number) {
 }
 
 void Diagnostics::report_error(int32_t number) {
+  if (!reporting_) return;
   const char* text = error_text(number);
   tell(DiagnosticObserver::Event::numbered_error, number);
   std::fprintf(err_, " Fehler %d in Zeile %ld: %s\n", static_cast<int>(number),
@@ -68,6 +69,7 @@ void Diagnostics::report_error(int32_t number) {
 }
 
 void Diagnostics::report_syntax_error(const char* /*message*/) {
+  if (!reporting_) return;
   tell(DiagnosticObserver::Event::syntax_error, 0);
   std::fprintf(err_, " Syntax - Fehler in Zeile %ld \n", static_cast<long>(line_));
   ++error_count_;

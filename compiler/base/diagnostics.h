@@ -50,6 +50,10 @@ class Diagnostics {
   void next_line() { ++line_; }
   std::FILE* stream() const { return err_; }
   void set_observer(DiagnosticObserver* observer) { observer_ = observer; }
+  // The compilation is over: a scan after it (the rest of the source, for an
+  // index) reports, counts and ends nothing, so the console shows what the
+  // run showed.
+  void stop_reporting() { reporting_ = false; }
 
   static constexpr int32_t error_limit = 20;
 
@@ -62,6 +66,7 @@ class Diagnostics {
   DiagnosticObserver* observer_ = nullptr;
   int32_t line_ = 1;
   int32_t error_count_ = 0;
+  bool reporting_ = true;
 };
 
 }  // namespace dravo

@@ -7,6 +7,7 @@
 
 #include "base/definition_file.h"
 #include "base/diagnostics.h"
+#include "base/run_end.h"
 #include "lex/keywords.h"
 #include "lex/line_reader.h"
 #include "lex/real_literal.h"
@@ -128,6 +129,18 @@ bool Scanner::next_line_ready() {
   pos_ = 0;
   line_state_ = 0;
   return true;
+}
+
+// The line has ended also when its error is the one that reaches the error
+// limit: a scan after the compilation, for an index of the source, goes on
+// with the next line and counts it as that.
+void Scanner::report_overlong_line() {
+  try {
+    diag_.report_error(overlong_line_error);
+  } catch (const RunEnd&) {
+    diag_.next_line();
+    throw;
+  }
 }
 
 // The tokens scan_token() does not take itself: words and line ends never

@@ -87,11 +87,12 @@ class Scanner {
   // following line. A line too long for the buffer is an error when its
   // text, not a comment, reaches the cut: what was cut off is lost.
   int32_t end_of_line() {
-    if (pos_ == line_size - 1 && reader_.line_cut()) diag_.report_error(overlong_line_error);
     line_state_ = 1;
+    if (pos_ == line_size - 1 && reader_.line_cut()) report_overlong_line();
     diag_.next_line();
     return tok::EOL;
   }
+  void report_overlong_line();
   int32_t scan_at(unsigned char c);
   int32_t scan_number();
   int32_t scan_word();

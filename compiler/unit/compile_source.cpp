@@ -183,6 +183,7 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   }
   result.mbe = defs.mbe();
   diag.set_observer(nullptr);
+  diag.stop_reporting();
   if (options.index) {
     if (host.prepared_source()) {
       try {

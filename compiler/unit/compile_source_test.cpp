@@ -199,5 +199,26 @@ TEST(CompileSourceDiagnostics, AMalformedStringHeaderEndsTheCompilation) {
   EXPECT_EQ(r.console_err, last.console);
 }
 
+// The error that reaches the limit is an overlong line's, found at that
+// line's end: the index still takes the lines after it, each on its own line.
+TEST(CompileSourceIndex, AnOverlongLineAtTheErrorLimitLeavesTheRestIndexedOnTheirLines) {
+  std::string source = "BEGIN MAKRO A\nCHARACTER T\n";
+  for (int i = 0; i < Diagnostics::error_limit + 1; ++i) source += "T = \"" + std::string(600, 'x') + "\"\n";
+  source += "T = \"kurz\"\nENDE MAKRO\n";
+  const CompileResult r = indexed(source);
+  ASSERT_EQ(r.diagnostics.size(), static_cast<std::size_t>(Diagnostics::error_limit) + 1);
+  EXPECT_EQ(r.diagnostics[Diagnostics::error_limit - 1].number, 6);
+  EXPECT_EQ(r.diagnostics.back().kind, DiagnosticKind::fatal);
+  // What dravomac prints ends there.
+  EXPECT_TRUE(r.console_err.ends_with("Zeile 22: Zeile zu lang (mehr als 511 Zeichen)\n Zu viele Fehler ! \n Interpretieren abgebrochen\n"))
+      << r.console_err;
+  const int32_t last = 2 + Diagnostics::error_limit + 1;
+  expect_tokens(r.index, last + 1,
+                {{{last + 1, 0, 1}, TokenClass::character_variable},
+                 {{last + 1, 2, 1}, TokenClass::operator_},
+                 {{last + 1, 4, 6}, TokenClass::string}});
+  expect_tokens(r.index, last + 2, {{{last + 2, 0, 4}, TokenClass::keyword}, {{last + 2, 5, 5}, TokenClass::keyword}});
+}
+
 }  // namespace
 }  // namespace dravo

@@ -13,8 +13,11 @@ void Document::replace(std::string text, int64_t version) {
   compiled_.reset();
 }
 
-const dravo::CompileResult& Document::compiled(const Definitions& definitions) {
-  if (!compiled_) compiled_ = dravo::compile_source(text_, definitions.file(), {.index = true, .listing = false});
+const dravo::CompileResult& Document::compiled(const Definitions& definitions, bool with_index) {
+  if (!compiled_ || (with_index && !indexed_)) {
+    compiled_ = dravo::compile_source(text_, definitions.file(), {.index = with_index, .listing = false});
+    indexed_ = with_index;
+  }
   return *compiled_;
 }
 

@@ -25,8 +25,10 @@ class Document {
   void replace(std::string text, int64_t version);
 
   // The compilation of the current text against the definitions (their
-  // empty tables when none are loaded).
-  const dravo::CompileResult& compiled(const Definitions& definitions);
+  // empty tables when none are loaded), with the index of the source unless
+  // only its diagnostics are wanted: the index costs more than the rest of
+  // the compilation, and publishing the diagnostics of a change needs none.
+  const dravo::CompileResult& compiled(const Definitions& definitions, bool with_index = true);
 
  private:
   std::string uri_;
@@ -34,6 +36,7 @@ class Document {
   int64_t version_;
   std::unique_ptr<LineIndex> lines_;
   std::optional<dravo::CompileResult> compiled_;
+  bool indexed_ = false;
 };
 
 }  // namespace korvlsp

@@ -49,7 +49,7 @@ json published_diagnostics(Document& document, const Definitions& definitions) {
                     {"source", "dravomac"},
                     {"message", definitions.failure()}});
   } else {
-    for (const dravo::Diagnostic& found : document.compiled(definitions).diagnostics)
+    for (const dravo::Diagnostic& found : document.compiled(definitions, false).diagnostics)
       list.push_back(diagnostic(document.lines(), found, document.uri()));
   }
   return {{"uri", document.uri()}, {"version", document.version()}, {"diagnostics", list}};

@@ -162,7 +162,7 @@ void Server::take_notification(const std::string& method, const json& params,
     const std::string uri = required(item, "uri").get<std::string>();
     const int64_t version = item.contains("version") ? item["version"].get<int64_t>() : 0;
     documents_[uri] = std::make_unique<Document>(uri, required(item, "text").get<std::string>(), version);
-    pending_[uri] = now;
+    pending_.try_emplace(uri, now);
   } else if (method == "textDocument/didChange") {
     Document& document = document_of(params);
     const json& changes = required(params, "contentChanges");
@@ -173,7 +173,7 @@ void Server::take_notification(const std::string& method, const json& params,
                                 ? item["version"].get<int64_t>()
                                 : document.version() + 1;
     document.replace(required(changes.back(), "text").get<std::string>(), version);
-    pending_[document.uri()] = now + publish_delay;
+    pending_.try_emplace(document.uri(), now);
   } else if (method == "textDocument/didClose") {
     const std::string uri = required(required(params, "textDocument"), "uri").get<std::string>();
     if (documents_.erase(uri) == 0) return;
@@ -196,14 +196,18 @@ Document& Server::document_of(const json& params) {
 
 std::optional<Server::Clock::time_point> Server::next_publication() const {
   std::optional<Clock::time_point> next;
-  for (const auto& [uri, due] : pending_)
-    if (!next || due < *next) next = due;
+  for (const auto& [uri, first_change] : pending_)
+    if (!next || first_change + publish_bound < *next) next = first_change + publish_bound;
   return next;
 }
 
-void Server::publish_due(Clock::time_point now) {
+void Server::publish_due(Clock::time_point now) { publish_changed_by(now - publish_bound); }
+
+void Server::publish_pending() { publish_changed_by(Clock::time_point::max()); }
+
+void Server::publish_changed_by(Clock::time_point limit) {
   for (auto it = pending_.begin(); it != pending_.end();) {
-    if (it->second > now) {
+    if (it->second > limit) {
       ++it;
       continue;
     }

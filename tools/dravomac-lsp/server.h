@@ -1,7 +1,7 @@
 // The language server for macro sources: reads requests and notifications
 // (each one message's JSON text), answers through a sink, keeps the open
-// documents and publishes the compiler's diagnostics for each shortly after
-// it was opened or changed.
+// documents and publishes the compiler's diagnostics for each once the
+// client pauses after opening or changing it.
 #pragma once
 
 #include <chrono>
@@ -22,9 +22,10 @@ class Server {
   using Clock = std::chrono::steady_clock;
   using Sink = std::function<void(const nlohmann::json&)>;
 
-  // The pause after a change before its diagnostics are published, so that
-  // typing compiles once per pause, not once per key.
-  static constexpr std::chrono::milliseconds publish_delay{100};
+  // The longest a change waits for its diagnostics while further messages
+  // keep coming: changes that arrive together are compiled once, for the
+  // last text, but a long burst of typing still sees its diagnostics.
+  static constexpr std::chrono::milliseconds publish_bound{150};
 
   // search: where the definition file is looked for unless the client
   // names one.
@@ -34,10 +35,14 @@ class Server {
   // One message's content; malformed text is answered with a ParseError.
   void receive(const std::string& body, Clock::time_point now = Clock::now());
 
-  // When the next diagnostics are due, if any are waiting.
+  // When the oldest unpublished change reaches the bound, if any waits.
   std::optional<Clock::time_point> next_publication() const;
-  // Publishes those due by now.
+  // Publishes the documents whose first unpublished change is at least the
+  // bound older than now.
   void publish_due(Clock::time_point now);
+  // Publishes every document changed since its last diagnostics: the client
+  // has nothing more to say for now.
+  void publish_pending();
 
   bool exited() const { return exited_; }
   // 0 after shutdown, 1 for an exit without it.
@@ -51,6 +56,8 @@ class Server {
   nlohmann::json initialize(const nlohmann::json& params);
   Document& document_of(const nlohmann::json& params);
   void publish(Document& document);
+  // Publishes the documents whose first unpublished change came by limit.
+  void publish_changed_by(Clock::time_point limit);
 
   Sink sink_;
   DefinitionSearch search_;
@@ -59,6 +66,8 @@ class Server {
   bool exited_ = false;
   std::unique_ptr<Definitions> definitions_;
   std::map<std::string, std::unique_ptr<Document>> documents_;
+  // The documents changed since their last diagnostics, with the time of
+  // the first of those changes.
   std::map<std::string, Clock::time_point> pending_;
 };
 

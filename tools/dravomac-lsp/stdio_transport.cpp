@@ -33,6 +33,16 @@ int wait_milliseconds(const Server& server) {
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
+// poll's answer for the input: 1 when bytes (or its end) are waiting, 0 when
+// none came within the time, -1 on failure.
+int poll_input(int fd, int milliseconds) {
+  for (;;) {
+    pollfd input{fd, POLLIN, 0};
+    const int ready = ::poll(&input, 1, milliseconds);
+    if (ready >= 0 || errno != EINTR) return ready < 0 ? -1 : ready;
+  }
+}
+
 }  // namespace
 
 int serve(int in_fd, int out_fd) {
@@ -47,19 +57,30 @@ int serve(int in_fd, int out_fd) {
     MessageReader::Status status;
     while ((status = reader.next(body)) != MessageReader::Status::need_more) {
       if (status == MessageReader::Status::bad_header) continue;
-      server.receive(body);
+      server.receive(body, Server::Clock::now());
       if (server.exited()) return server.exit_status();
+      // However long a burst goes on, no change waits past the bound.
+      server.publish_due(Server::Clock::now());
     }
-    server.publish_due(Server::Clock::now());
     if (!output_open) return 1;
 
-    pollfd input{in_fd, POLLIN, 0};
-    const int ready = ::poll(&input, 1, wait_milliseconds(server));
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      return 1;
+    int ready = poll_input(in_fd, 0);
+    if (ready == 0) {
+      // The client has said all it has for now: the last text of every
+      // changed document is compiled. A message that came only in part is
+      // still being written, so it is waited for, up to the bound.
+      if (reader.empty())
+        server.publish_pending();
+      else
+        server.publish_due(Server::Clock::now());
+      if (!output_open) return 1;
+      ready = poll_input(in_fd, wait_milliseconds(server));
     }
-    if (ready == 0) continue;
+    if (ready < 0) return 1;
+    if (ready == 0) {
+      server.publish_due(Server::Clock::now());
+      continue;
+    }
     const ssize_t n = ::read(in_fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR || errno == EAGAIN) continue;

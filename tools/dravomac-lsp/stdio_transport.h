@@ -1,6 +1,7 @@
 // The server over a pair of descriptors (standard input and output in the
-// program): reads messages as they come, publishes diagnostics when they are
-// due while waiting for input, and ends at exit or at the end of input.
+// program): reads messages as they come, publishes the diagnostics of what
+// changed as soon as no further message waits (or when a long burst reaches
+// the server's bound), and ends at exit or at the end of input.
 #pragma once
 
 namespace korvlsp {

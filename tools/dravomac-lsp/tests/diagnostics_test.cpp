@@ -1,6 +1,7 @@
 // Diagnostics over pipes: published after opening and after each change,
 // cleared when fixed, and the missing definition file's line when there is
 // none.
+#include "message_framing.h"
 #include "transcript_fixture.h"
 
 namespace korvlsp::test {
@@ -42,8 +43,19 @@ TEST_F(Transcript, DiagnosticsFollowEveryChangeAndClearWhenFixed) {
 TEST_F(Transcript, QuickChangesArePublishedOnceForTheLastText) {
   open(navigation_macro);
   published(client);
-  // Typing: several changes within the pause, only the last one compiled.
-  for (int version = 2; version <= 6; ++version) change(navigation_macro + std::string(version, '\n'), version);
+  // Typing faster than the server reads: changes that wait together are
+  // compiled once, for the last text. They are written in one piece (under
+  // the pipe's atomic size), so the server finds them all waiting.
+  std::string burst;
+  for (int version = 2; version <= 6; ++version)
+    burst += frame_message(json{{"jsonrpc", "2.0"},
+                                {"method", "textDocument/didChange"},
+                                {"params",
+                                 {{"textDocument", {{"uri", macro_uri}, {"version", version}}},
+                                  {"contentChanges", json::array({{{"text", navigation_macro + std::string(version, '\n')}}})}}}}
+                               .dump());
+  ASSERT_LT(burst.size(), 4096u);
+  client.send_raw(burst);
   EXPECT_EQ(published(client)["version"], 6);
   EXPECT_FALSE(client.next_notification("textDocument/publishDiagnostics", std::chrono::milliseconds(400)));
 }
