@@ -22,7 +22,12 @@ std::string name_text(const dravo::DeclaredName& name) {
              (name.placement.line > 0 ? "gesetzt in Zeile " + std::to_string(name.placement.line)
                                       : std::string("nirgends gesetzt"));
     case dravo::NameKind::undeclared: return "`" + name.name + "`: nicht deklariert";
-    default: return "`" + std::string(kind_word(name.kind)) + " " + name.name + "`\n\ndeklariert in Zeile " + line;
+    default: {
+      // Appended piece by piece: GCC 12 warns (-Wrestrict) on "..." + std::string&& here.
+      std::string text = "`";
+      text.append(kind_word(name.kind)).append(" ").append(name.name);
+      return text.append("`\n\ndeklariert in Zeile ").append(line);
+    }
   }
 }
 
@@ -61,8 +66,9 @@ json hover(const RequestContext& request) {
     if (token.token_class == dravo::TokenClass::keyword) {
       const LanguageWord* known = find_language_word(word);
       if (known == nullptr) continue;
-      return markdown("`" + std::string(known->syntax) + "`\n\n" + std::string(known->description),
-                      lsp_range(request.lines(), token.span));
+      std::string text = "`";
+      text.append(known->syntax).append("`\n\n").append(known->description);
+      return markdown(text, lsp_range(request.lines(), token.span));
     }
     if (token.token_class == dravo::TokenClass::menu_name || token.token_class == dravo::TokenClass::parameter_name)
       return markdown(host_name_text(request, token, word), lsp_range(request.lines(), token.span));
