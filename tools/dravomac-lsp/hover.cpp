@@ -31,12 +31,6 @@ std::string name_text(const dravo::DeclaredName& name) {
   }
 }
 
-std::string token_text(const RequestContext& request, const dravo::SourceSpan& span) {
-  const std::string_view line = request.lines().line(span.line - 1);
-  if (static_cast<std::size_t>(span.column) >= line.size()) return {};
-  return std::string(line.substr(span.column, span.length));
-}
-
 std::string host_name_text(const RequestContext& request, const dravo::SourceToken& token, const std::string& word) {
   if (!request.definitions.loaded()) return "`" + word + "`: keine Definitionsdatei geladen";
   dravo::DefinitionFile& tables = request.definitions.lookup_tables();
@@ -62,7 +56,7 @@ json hover(const RequestContext& request) {
   }
   for (const dravo::SourceToken& token : compiled.index.tokens) {
     if (!span_contains(token.span, at)) continue;
-    const std::string word = token_text(request, token.span);
+    const std::string word(span_text(request.lines(), token.span));
     if (token.token_class == dravo::TokenClass::keyword) {
       const LanguageWord* known = find_language_word(word);
       if (known == nullptr) continue;

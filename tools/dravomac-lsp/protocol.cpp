@@ -19,6 +19,12 @@ json lsp_range(const LineIndex& lines, const dravo::SourceSpan& span) {
           {"end", lsp_position(lines, span.line, span.column + span.length)}};
 }
 
+std::string_view span_text(const LineIndex& lines, const dravo::SourceSpan& span) {
+  const std::string_view line = lines.line(span.line - 1);  // lines count from 0
+  if (span.column < 0 || static_cast<std::size_t>(span.column) >= line.size()) return {};
+  return line.substr(static_cast<std::size_t>(span.column), static_cast<std::size_t>(span.length));
+}
+
 const json& required(const json& params, const char* name) {
   if (!params.is_object() || !params.contains(name))
     throw LspError(error_code::invalid_params, std::string("missing ") + name);

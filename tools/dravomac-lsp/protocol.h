@@ -42,6 +42,9 @@ struct SourcePosition {
 json lsp_position(const LineIndex& lines, int32_t line, int32_t byte_column);
 // The span's token, or its whole line when the column is unknown.
 json lsp_range(const LineIndex& lines, const dravo::SourceSpan& span);
+// The span's token as the text holds it; empty when the column is unknown
+// or past the line's end.
+std::string_view span_text(const LineIndex& lines, const dravo::SourceSpan& span);
 SourcePosition source_position(const LineIndex& lines, const json& position);
 
 // Whether the position lies on the span's token (its end included, so a

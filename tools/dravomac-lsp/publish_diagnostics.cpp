@@ -14,13 +14,6 @@ namespace {
 // words before it.
 constexpr const char* syntax_error_text = "Syntax - Fehler";
 
-// The token's text, for the related information's message.
-std::string_view token_text(const LineIndex& lines, const dravo::SourceSpan& token) {
-  const std::string_view line = lines.line(token.line - 1);  // lines count from 0
-  if (token.column < 0 || static_cast<std::size_t>(token.column) >= line.size()) return {};
-  return line.substr(static_cast<std::size_t>(token.column), static_cast<std::size_t>(token.length));
-}
-
 json diagnostic(const LineIndex& lines, const dravo::Diagnostic& found, const std::string& uri) {
   const bool syntax = found.kind == dravo::DiagnosticKind::syntax_error && found.text.empty();
   const bool on_printed_line = found.printed_line == 0 || found.where.line == found.printed_line;
@@ -33,7 +26,7 @@ json diagnostic(const LineIndex& lines, const dravo::Diagnostic& found, const st
   if (!on_printed_line && found.where.line > 0) {
     d["relatedInformation"] = json::array(
         {{{"location", {{"uri", uri}, {"range", lsp_range(lines, found.where)}}},
-          {"message", "Betrifft: " + std::string(token_text(lines, found.where))}}});
+          {"message", "Betrifft: " + std::string(span_text(lines, found.where))}}});
   }
   return d;
 }
