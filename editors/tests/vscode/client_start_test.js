@@ -8,18 +8,14 @@
 
 const test = require('node:test');
 const assert = require('node:assert');
-const { spawn } = require('child_process');
 const os = require('os');
 const path = require('path');
-const { pathToFileURL } = require('url');
-const fs = require('fs');
 
 const [modules, clientDir, lsp, definitionFile, examples] = process.argv.slice(2).map((arg) => path.resolve(arg));
-const { clientSetup, documentSelector } = require(path.join(clientDir, 'server_launch.js'));
-const rpc = require(path.join(modules, 'vscode-languageserver-protocol', 'node'));
+const { clientSetup } = require(path.join(clientDir, 'server_launch.js'));
+const { withServer, plainEnv } = require('./lsp_session.js');
 
 const extensionPath = path.join(os.tmpdir(), 'no-such-extension');
-const waitLimit = 30000;  // ms; the server runs under the sanitizers
 
 test('the server program: the setting, else the bundled server, else the PATH', () => {
   const linux = { extensionPath: '/ext', baseFolder: '/work/macros', platform: 'linux', homeFolder: '/home/u' };
@@ -68,75 +64,9 @@ test('the definition file: an initialization option only when set', () => {
     { definitionFile: 'KORV2D.BEF' });
 });
 
-// Starts the server as the language client starts an executable, runs the
-// client's handshake, then body(session); shuts the server down and gives
-// its exit status.
-async function withServer(setup, env, body) {
-  const child = spawn(setup.server.command, setup.server.args, { env, stdio: ['pipe', 'pipe', 'inherit'] });
-  const exited = new Promise((resolve, reject) => {
-    child.on('error', reject);
-    child.on('exit', (code) => resolve(code));
-  });
-  const connection = rpc.createProtocolConnection(
-    new rpc.StreamMessageReader(child.stdout), new rpc.StreamMessageWriter(child.stdin));
-  const messages = [];
-  const diagnostics = new Map();
-  const waiting = [];
-  const settle = () => {
-    for (const wait of waiting.splice(0)) if (!wait()) waiting.push(wait);
-  };
-  connection.onNotification('window/showMessage', (params) => { messages.push(params.message); settle(); });
-  connection.onNotification('textDocument/publishDiagnostics', (params) => {
-    diagnostics.set(params.uri, params.diagnostics);
-    settle();
-  });
-  connection.onRequest(() => null);
-  connection.listen();
-  const until = (what, ready) => Promise.race([
-    new Promise((resolve) => {
-      const wait = () => (ready() ? (resolve(), true) : false);
-      if (!wait()) waiting.push(wait);
-    }),
-    exited.then((code) => { throw new Error(`the server ended (${code}) while waiting for ${what}`); }),
-    new Promise((_, reject) => setTimeout(() => reject(new Error(`no ${what} in time`)), waitLimit).unref()),
-  ]);
-  const session = {
-    messages, diagnostics,
-    open: (file) => {
-      const uri = pathToFileURL(file).href;
-      connection.sendNotification('textDocument/didOpen', {
-        textDocument: { uri, languageId: documentSelector[0].language, version: 1, text: fs.readFileSync(file, 'utf8') },
-      });
-      return until(`the diagnostics of ${file}`, () => diagnostics.has(uri)).then(() => diagnostics.get(uri));
-    },
-    until,
-  };
-  try {
-    const answer = await connection.sendRequest('initialize', {
-      processId: process.pid, rootUri: null, capabilities: {},
-      initializationOptions: setup.initializationOptions,
-    });
-    assert.strictEqual(answer.serverInfo.name, 'dravomac-lsp');
-    connection.sendNotification('initialized', {});
-    await body(session);
-    await connection.sendRequest('shutdown');
-    connection.sendNotification('exit');
-    return await exited;
-  } finally {
-    connection.dispose();
-    child.kill();
-  }
-}
-
-const plainEnv = () => {
-  const env = { ...process.env };
-  delete env.KORV2D_BEF;
-  return env;
-};
-
 test('the real server reads the definition file the setting names', async () => {
   const setup = clientSetup({ serverPath: lsp, definitionFile }, { extensionPath });
-  const status = await withServer(setup, plainEnv(), async (session) => {
+  const status = await withServer(modules, setup, plainEnv(), async (session) => {
     for (const name of ['RECHTECK', 'SCHRITTE']) {
       assert.deepStrictEqual(await session.open(path.join(examples, `${name}.M2S`)), [], name);
     }
@@ -148,7 +78,7 @@ test('the real server reads the definition file the setting names', async () => 
 test('a definition file that is not there is named to the user', async () => {
   const missing = path.join(os.tmpdir(), `korv-missing-${process.pid}`, 'KORV2D.BEF');
   const setup = clientSetup({ serverPath: lsp, definitionFile: missing }, { extensionPath });
-  const status = await withServer(setup, plainEnv(), async (session) => {
+  const status = await withServer(modules, setup, plainEnv(), async (session) => {
     const found = await session.open(path.join(examples, 'RECHTECK.M2S'));
     assert.strictEqual(found.length, 1);
     assert.strictEqual(found[0].range.start.line, 0);
@@ -163,7 +93,7 @@ test('without a setting the server is found on the PATH', async () => {
   assert.strictEqual(setup.server.command, 'dravomac-lsp');
   const env = plainEnv();
   env.PATH = `${path.dirname(lsp)}${path.delimiter}${env.PATH || ''}`;
-  const status = await withServer(setup, env, async (session) => {
+  const status = await withServer(modules, setup, env, async (session) => {
     assert.deepStrictEqual(await session.open(path.join(examples, 'RECHTECK.M2S')), []);
   });
   assert.strictEqual(status, 0);
