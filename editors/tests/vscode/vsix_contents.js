@@ -1,9 +1,15 @@
 'use strict';
 // Prints what a .vsix holds: the identity in its manifest, every file of the
 // extension but those of its npm packages, and the npm packages by name.
-// Fails when the identity's version is not VERSION.
+// Then unpacks it and loads the extension's main module as VS Code would
+// (with a stand-in for VS Code's own module), which fails when a file the
+// client needs is left out. Fails when the identity's version is not
+// VERSION.
 //   node vsix_contents.js NODE_MODULES VSIX VERSION
 
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
 
 const [modules, vsix, version] = process.argv.slice(2);
@@ -20,7 +26,7 @@ function entries(file) {
           const chunks = [];
           stream.on('data', (chunk) => chunks.push(chunk));
           stream.on('end', () => {
-            found.set(entry.fileName, Buffer.concat(chunks).toString('utf8'));
+            found.set(entry.fileName, Buffer.concat(chunks));
             zip.readEntry();
           });
         });
@@ -34,7 +40,7 @@ function entries(file) {
 
 async function main() {
   const files = await entries(vsix);
-  const manifest = files.get('extension.vsixmanifest') || '';
+  const manifest = (files.get('extension.vsixmanifest') || '').toString('utf8');
   const identity = manifest.match(/<Identity [^>]*\/>/);
   if (!identity) throw new Error('the .vsix has no identity in extension.vsixmanifest');
   const attribute = (name) => (identity[0].match(new RegExp(`${name}="([^"]*)"`)) || [])[1];
@@ -51,6 +57,32 @@ async function main() {
   }
   for (const name of own.sort()) console.log(`file: ${name}`);
   for (const name of [...packages].sort()) console.log(`npm package: ${name}`);
+  console.log(`main module exports: ${loadedExports(files)}`);
+}
+
+// The names the extension's main module exports, loaded from the unpacked
+// package in a process of its own.
+function loadedExports(files) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'vsix-'));
+  try {
+    for (const [name, data] of files) {
+      if (name.endsWith('/')) continue;
+      const file = path.join(folder, name);
+      fs.mkdirSync(path.dirname(file), { recursive: true });
+      fs.writeFileSync(file, data);
+    }
+    const extension = path.join(folder, 'extension');
+    const standIn = path.join(extension, 'node_modules', 'vscode');
+    fs.mkdirSync(standIn, { recursive: true });
+    fs.writeFileSync(path.join(standIn, 'index.js'),
+      "module.exports = new Proxy({}, { get: (_, key) => (key === '__esModule' ? false : class {}) });\n");
+    const main = JSON.parse(fs.readFileSync(path.join(extension, 'package.json'), 'utf8')).main;
+    return execFileSync(process.execPath,
+      ['-e', 'console.log(Object.keys(require(process.argv[1])).sort().join(", "))', path.resolve(extension, main)],
+      { encoding: 'utf8' }).trim();
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 main().catch((error) => {
