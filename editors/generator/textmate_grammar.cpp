@@ -25,10 +25,12 @@ std::string json_escaped(std::string_view text) {
 
 std::string pattern(WordGroup group, const std::string& regex) {
   return "{ \"name\": \"" + std::string(textmate_scope(group)) + "\", \"match\": \"" +
-         json_escaped(regex) + "\" },\n";
+         json_escaped(regex) + "\" }";
 }
 
-// The list's plain words as one alternation, whole words only.
+// The list's plain words as one alternation, whole words only; also right
+// after a token that ends inside a word (\G, where a rule of the grammar
+// has just matched it), as KDE's editors find them there.
 std::string plain_words_pattern(const WordList& list) {
   std::string alternatives;
   for (const std::string& word : list.words) {
@@ -37,17 +39,17 @@ std::string plain_words_pattern(const WordList& list) {
     alternatives += word;
   }
   if (alternatives.empty()) return {};
-  return pattern(list.group, std::string(list.exact_case ? "" : "(?i)") + "(?<!" +
-                                 std::string(word_character) + ")(?:" + alternatives + ")(?!" +
+  return pattern(list.group, std::string(list.exact_case ? "" : "(?i)") + "(?:\\G|(?<!" +
+                                 std::string(word_character) + "))(?:" + alternatives + ")(?!" +
                                  std::string(word_character) + ")");
 }
 
-std::string other_words_patterns(const WordList& list) {
-  std::string out;
+std::vector<std::string> other_words_patterns(const WordList& list) {
+  std::vector<std::string> out;
   for (const std::string& word : list.words) {
     if (is_plain_word(word)) continue;
-    out += pattern(list.group, std::string(list.exact_case ? "" : "(?i)") + "(?<!" +
-                                   std::string(name_character) + ")" + regex_escaped(word));
+    out.push_back(pattern(list.group, std::string(list.exact_case ? "" : "(?i)") + "(?<!" +
+                                   std::string(name_character) + ")" + regex_escaped(word)));
   }
   return out;
 }
@@ -69,9 +71,14 @@ std::string_view textmate_scope(WordGroup group) {
 }
 
 TemplateParts textmate_parts(const std::vector<WordList>& lists) {
+  std::vector<std::string> patterns;
+  for (const WordList& list : lists) {
+    if (std::string plain = plain_words_pattern(list); !plain.empty()) patterns.push_back(plain);
+    for (std::string& other : other_words_patterns(list)) patterns.push_back(std::move(other));
+  }
   std::string out;
-  for (const WordList& list : lists) out += plain_words_pattern(list) + other_words_patterns(list);
-  return {{"KEYWORD_PATTERNS", out}};
+  for (const std::string& one : patterns) out += (out.empty() ? "" : ",\n") + one;
+  return {{"KEYWORD_PATTERNS", out + "\n"}};
 }
 
 }  // namespace dravo::editors

@@ -11,8 +11,8 @@
 
 namespace dravo::editors {
 
-// Part KEYWORD_PATTERNS: JSON pattern objects, one a line, each followed by
-// a comma, for the "patterns" array of the grammar's main rules.
+// Part KEYWORD_PATTERNS: JSON pattern objects, one a line, separated by
+// commas: the whole "patterns" array of the grammar's keyword rules.
 TemplateParts textmate_parts(const std::vector<WordList>& lists);
 
 // The scope a word group's words get: "keyword.control.m2s", ...
