@@ -22,9 +22,12 @@ void CutBack(std::FILE* out, long long size) {
   if (::ftruncate(::fileno(out), static_cast<off_t>(size)) == 0) std::fseek(out, 0, SEEK_END);
 }
 
-TextOutput::TextOutput(std::FILE* out) : out_(out), fileSizeAtStart_(RegularFileSize(out)) {
+TextOutput::TextOutput(std::FILE* out)
+    : out_(out), fileSizeAtStart_(RegularFileSize(out)), terminal_(::isatty(::fileno(out)) == 1) {
   pending_.reserve(kBlock + 512);
 }
+
+void TextOutput::AppendForTerminal(std::string_view text) { pending_ += korv::terminal_text(text); }
 
 void TextOutput::WithdrawFromFile() {
   if (fileSizeAtStart_ < 0) return;

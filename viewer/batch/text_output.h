@@ -19,8 +19,11 @@ class TextOutput {
     pending_ += text;
     if (pending_.size() >= kBlock) WritePending();
   }
+  // A line of text; on a terminal the bytes of file names and logs in it
+  // are shown safe (an export to a file or a pipe keeps them).
   void Line(std::string_view text) {
-    pending_ += text;
+    if (terminal_) AppendForTerminal(text);
+    else pending_ += text;
     pending_ += '\n';
     if (pending_.size() >= kBlock) WritePending();
   }
@@ -37,10 +40,13 @@ class TextOutput {
   void WithdrawFromFile();
 
  private:
+  void AppendForTerminal(std::string_view text);
+
   static constexpr std::size_t kBlock = 64 * 1024;
   std::FILE* out_;
   std::string pending_;
   long long fileSizeAtStart_ = -1;  // -1: not a regular file
+  bool terminal_ = false;
 };
 
 // The size of the regular file out writes to; -1 for a terminal, a pipe or

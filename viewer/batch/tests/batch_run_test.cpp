@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -457,6 +458,28 @@ TEST_F(BatchRunTest, ControlBytesInMessagesAreShownSafe) {
   const std::string odd = PathOf("esc\x1b[2J.kvz");
   EXPECT_EQ(RunKorvZeit({"--report", odd}).err, "KorvZeit: Fehler beim Öffnen von " + PathOf("esc\\x1b[2J.kvz") +
                                                     " [2]\nKorvZeit: Datei nicht gefunden.\n");
+}
+
+// On a terminal the report's heading shows a file name's control bytes
+// safe; into a file it keeps them, as the name is.
+TEST_F(BatchRunTest, AReportOnATerminalShowsAFileNameSafe) {
+  const std::string odd = Log("esc\x1b]0;x\x07.kvz", {});
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  std::FILE* terminal = std::fopen(ptsname(master), "w");
+  ASSERT_NE(terminal, nullptr);
+  std::FILE* err = std::tmpfile();
+  EXPECT_EQ(RunWithoutWindow({"--report", odd}, terminal, err, Unreachable), 0);
+  std::fclose(terminal);
+  std::string shown(4096, '\0');
+  shown.resize(static_cast<std::size_t>(std::max<ssize_t>(0, read(master, shown.data(), shown.size()))));
+  close(master);
+  // The terminal's line discipline ends each line with CR LF.
+  EXPECT_EQ(shown.substr(0, shown.find('\r')), "Arbeitszeiten an " + PathOf("esc\\x1b]0;x\\x07.kvz"));
+  EXPECT_EQ(Contents(err), "");
+  EXPECT_EQ(RunKorvZeit({"--report", odd}).out.substr(0, 17 + odd.size()), "Arbeitszeiten an " + odd);
 }
 
 // A file name that is not UTF-8 gets U+FFFD in the CSV as in the JSON.
