@@ -15,7 +15,7 @@
 #include "base/definition_lookup.h"
 #include "driver/directory_lock.h"
 #include "base/input_file.h"
-#include "driver/interrupt_cleanup.h"
+#include "interrupt_cleanup.h"
 #include "driver/program_info.h"
 #include "parse/compilation.h"
 #include "driver/run_names.h"
@@ -63,7 +63,7 @@ struct RunFiles {
   InputStream source;
   File prepared;
   korv::ReplacementFile listing;
-  std::unique_ptr<TemporaryRemovedOnInterrupt> listing_cleanup;
+  std::unique_ptr<korv::TemporaryRemovedOnInterrupt> listing_cleanup;
   File compiled;
 };
 
@@ -85,7 +85,7 @@ void open_run_files(RunFiles& files, const RunNames& names, Diagnostics& diag) {
   // stream buffer of its own would only split them.
   std::setvbuf(files.prepared.get(), nullptr, _IONBF, 0);
   open_listing(files.listing, diag);
-  files.listing_cleanup = std::make_unique<TemporaryRemovedOnInterrupt>(files.listing.temporary());
+  files.listing_cleanup = std::make_unique<korv::TemporaryRemovedOnInterrupt>(files.listing.temporary());
   files.compiled = open_or_fail(compiled_name, "w+b", "oeffnen binaer file", diag);
 }
 

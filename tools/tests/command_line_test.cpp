@@ -83,6 +83,14 @@ const CommandLineCase cases[] = {
      "extra operand 'p.kvz'"},
     {"kvzgen_generate_without_count", KVZGEN_PATH, {"--generate"}, Answer::usage_error,
      "option '--generate' requires an argument"},
+    {"kvzgen_generate_a_negative_count", KVZGEN_PATH, {"--generate", "-5", "o.kvz"}, Answer::usage_error,
+     "--generate needs a number of work periods, not '-5'"},
+    {"kvzgen_generate_a_word", KVZGEN_PATH, {"--generate=abc", "o.kvz"}, Answer::usage_error,
+     "--generate needs a number of work periods, not 'abc'"},
+    {"kvzgen_generate_a_number_and_more", KVZGEN_PATH, {"--generate", "5x", "o.kvz"}, Answer::usage_error,
+     "--generate needs a number of work periods, not '5x'"},
+    {"kvzgen_operand_with_escapes_is_shown_safe", KVZGEN_PATH, {"l.txt", "o.kvz", "\x1b]0;pwned\x07"},
+     Answer::usage_error, "extra operand '\\x1b]0;pwned\\x07'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolCommandLine, testing::ValuesIn(cases),

@@ -1,20 +1,61 @@
 #include "batch_run.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "command_line.h"
+#include "input_checks.h"
 #include "export_mode.h"
 #include "korv_version.h"
 #include "pdf_mode.h"
 #include "print_mode.h"
 #include "report_mode.h"
 #include "summary_mode.h"
+#include "text_output.h"
 
 namespace korvzeit {
 namespace {
 
 int RunPrintMode(const CommandLine& command, std::FILE* err) {
   const PrintOutcome outcome = PrintCommand(command, TellOn(err));
-  if (outcome.failure) std::fprintf(err, "KorvZeit: %s\n", outcome.failure->c_str());
+  if (outcome.failure) PrintMessage(err, *outcome.failure);
   return outcome.printed ? 0 : 1;
+}
+
+int RunChosenMode(const CommandLine& command, std::FILE* out, std::FILE* err) {
+  switch (command.mode) {
+    case RunMode::kReport:
+      return RunReportMode(command, out, err);
+    case RunMode::kSummary:
+      return RunSummaryMode(command, out, err);
+    case RunMode::kExport:
+      return RunExportMode(command, out, err);
+    case RunMode::kPdf:
+      return RunPdfMode(command, err);
+    default:
+      return RunPrintMode(command, err);
+  }
+}
+
+// The logs are checked before a mode reads them: an output that would
+// overwrite one is refused, a log named twice is read once, and a log of
+// which nothing can be read fails the run, whose output (a PDF, a print-out)
+// is then not made.
+int RunOnLogs(CommandLine command, std::FILE* out, std::FILE* err) {
+  if (const std::optional<std::string> refusal = OutputRefusal(command, out)) {
+    PrintMessage(err, *refusal);
+    return kUsageStatus;
+  }
+  const PeriodMessage tell = TellOn(err);
+  DropRepeatedFiles(command.files, tell);
+  if (HeadersCountRecords(command.files, tell)) return RunChosenMode(command, out, err);
+  if (command.mode == RunMode::kPdf || command.mode == RunMode::kPrint) return 1;
+  const long long sizeBefore = RegularFileSize(out);
+  const int status = RunChosenMode(command, out, err);
+  // As after any log that could not be read: a file keeps what it held.
+  if (command.mode != RunMode::kReport) CutBack(out, sizeBefore);
+  return std::max(status, 1);
 }
 
 }  // namespace
@@ -23,7 +64,8 @@ int RunWithoutWindow(const std::vector<std::string>& args, std::FILE* out, std::
                      bool (*displayReachable)()) {
   const ParsedCommandLine parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::fprintf(err, "KorvZeit: %s\n%s", parsed.error.c_str(), UsageHint());
+    PrintMessage(err, parsed.error);
+    std::fputs(UsageHint(), err);
     return kUsageStatus;
   }
   const CommandLine& command = parsed.command;
@@ -34,20 +76,13 @@ int RunWithoutWindow(const std::vector<std::string>& args, std::FILE* out, std::
     case RunMode::kVersion:
       std::fputs("KorvZeit " KORV_VERSION "\n" KORV_COPYRIGHT "\n", out);
       return std::fflush(out) == 0 ? 0 : 1;
-    case RunMode::kReport:
-      return RunReportMode(command, out, err);
-    case RunMode::kSummary:
-      return RunSummaryMode(command, out, err);
-    case RunMode::kExport:
-      return RunExportMode(command, out, err);
-    case RunMode::kPdf:
-      return RunPdfMode(command, err);
     case RunMode::kPrint:
-      return displayReachable() ? -1 : RunPrintMode(command, err);
+      return displayReachable() ? -1 : RunOnLogs(command, out, err);
     case RunMode::kWindow:
-      break;
+      return -1;
+    default:
+      return RunOnLogs(command, out, err);
   }
-  return -1;
 }
 
 }  // namespace korvzeit

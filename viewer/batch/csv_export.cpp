@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "duration_text.h"
+#include "json_export.h"
 #include "report_line.h"
 
 namespace korvzeit {
@@ -31,7 +32,7 @@ std::string CsvField(const std::string& text) {
 
 CsvPeriodWriter::CsvPeriodWriter(TextOutput& out, const std::vector<std::string>& files)
     : out_(out) {
-  for (const std::string& file : files) quotedFiles_.push_back(CsvField(file));
+  for (const std::string& file : files) quotedFiles_.push_back(CsvField(ValidUtf8(file)));
   out_.Write("file,date,program,start,end,seconds");
   out_.Write(kLineEnd);
 }

@@ -18,6 +18,8 @@ std::string Dump(const Json& value) {
 
 }  // namespace
 
+std::string ValidUtf8(const std::string& text) { return Json::parse(Dump(Json(text))).get<std::string>(); }
+
 JsonPeriodWriter::JsonPeriodWriter(TextOutput& out, const std::vector<std::string>& files)
     : out_(out) {
   // The file names are the only free texts; each is encoded once.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "duration_text.h"
+#include "interrupt_cleanup.h"
 #include "replace_file.h"
 #include "summary_text.h"
 
@@ -20,7 +21,9 @@ namespace {
 constexpr double kPageWidth = 595.28;
 constexpr double kPageHeight = 841.89;
 constexpr double kMargin = 42.5;  // 15 mm
-constexpr char kFont[] = "Monospace 10";
+// A face of a declared dependency, never whatever "Monospace" resolves to:
+// the pages, and how many there are, must not depend on the machine.
+constexpr char kFont[] = "DejaVu Sans Mono 10";
 constexpr std::size_t kChartRowsPerPage = 31;
 
 struct FreeLayout {
@@ -238,9 +241,10 @@ cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned 
                                                         : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// Everything drawn on surface; false when cairo failed on the way.
-bool Paint(cairo_surface_t* surface, const PdfContent& content) {
-  cairo_t* cr = cairo_create(surface);
+cairo_status_t WriteNowhere(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+
+// The layout that sets the text on cr in the PDF's face.
+LayoutPtr TextLayout(cairo_t* cr) {
   // Pango measures in pixels of 96 to the inch unless told; the PDF's
   // units are points, 72 to the inch, so that 10 points stay 10 points.
   PangoContext* context = pango_cairo_create_context(cr);
@@ -249,9 +253,20 @@ bool Paint(cairo_surface_t* surface, const PdfContent& content) {
   g_object_unref(context);
   std::unique_ptr<PangoFontDescription, FreeFont> font(pango_font_description_from_string(kFont));
   pango_layout_set_font_description(layout.get(), font.get());
+  return layout;
+}
+
+std::size_t TextPages(std::size_t lines, const PageGeometry& g) {
+  return std::max<std::size_t>(1, (lines + g.linesPerPage - 1) / g.linesPerPage);
+}
+
+// Everything drawn on surface; false when cairo failed on the way.
+bool Paint(cairo_surface_t* surface, const PdfContent& content) {
+  cairo_t* cr = cairo_create(surface);
+  LayoutPtr layout = TextLayout(cr);
   const PageGeometry g = Measure(layout.get(), content.heading);
   const std::vector<std::string> lines = Wrapped(content.lines, g.columns);
-  const std::size_t textPages = std::max<std::size_t>(1, (lines.size() + g.linesPerPage - 1) / g.linesPerPage);
+  const std::size_t textPages = TextPages(lines.size(), g);
   const int pageCount = static_cast<int>(textPages + ChartPages(content));
   PdfPainter painter(cr, layout.get(), g, pageCount);
   for (std::size_t page = 0; page < textPages; ++page) {
@@ -273,6 +288,18 @@ bool Paint(cairo_surface_t* surface, const PdfContent& content) {
 
 }  // namespace
 
+std::size_t PdfPageCount(const PdfContent& content) {
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(WriteNowhere, nullptr, kPageWidth, kPageHeight);
+  cairo_t* cr = cairo_create(surface);
+  LayoutPtr layout = TextLayout(cr);
+  const PageGeometry g = Measure(layout.get(), content.heading);
+  const std::size_t pages = TextPages(Wrapped(content.lines, g.columns).size(), g) + ChartPages(content);
+  layout.reset();
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return pages;
+}
+
 bool WritePdf(const std::string& target, const PdfContent& content, std::string& error) {
   korv::ReplacementFile file;
   korv::FileError fileError;
@@ -280,6 +307,8 @@ bool WritePdf(const std::string& target, const PdfContent& content, std::string&
     error = "Fehler beim Schreiben der PDF-Datei: " + fileError.describe();
     return false;
   }
+  // Ctrl-C while the pages are drawn leaves no temporary behind.
+  const korv::TemporaryRemovedOnInterrupt cleanup(file.temporary());
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(WriteToStream, file.stream(), kPageWidth, kPageHeight);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, content.title.c_str());

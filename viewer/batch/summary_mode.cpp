@@ -8,7 +8,7 @@
 namespace korvzeit {
 
 PeriodMessage TellOn(std::FILE* err) {
-  return [err](const std::string& text) { std::fprintf(err, "%s\n", text.c_str()); };
+  return [err](const std::string& text) { PrintMessage(err, text); };
 }
 
 BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell) {
@@ -16,7 +16,16 @@ BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell)
   BuiltSummary built;
   built.complete = ReadPeriodSet(
       command.files, command.filter, [&builder](const LoggedPeriod& p) { builder.Add(p); }, tell, tell);
-  built.summary = builder.Finish(command.targetSeconds, command.filter);
+  const std::size_t rows = builder.RowCount(command.targetSeconds, command.filter);
+  if (rows > kMaxSummaryRows) {
+    built.refusal = "Die Übersicht hätte " + std::to_string(rows) + " Zeilen, mehr als " +
+                    std::to_string(kMaxSummaryRows) + ".\n" +
+                    "Bitte gröber zusammenfassen (--summary=week oder month) oder den Zeitraum mit "
+                    "--from und --to eingrenzen.";
+    built.summary.by = command.summary;
+  } else {
+    built.summary = builder.Finish(command.targetSeconds, command.filter);
+  }
   built.first = builder.FirstDate();
   built.last = builder.LastDate();
   return built;
@@ -36,8 +45,13 @@ std::vector<std::string> SummaryReportLines(const CommandLine& command, const Bu
 
 int RunSummaryMode(const CommandLine& command, std::FILE* out, std::FILE* err) {
   const BuiltSummary built = BuildSummary(command, TellOn(err));
+  if (built.refusal) {
+    PrintMessage(err, *built.refusal);
+    return kUsageStatus;
+  }
   TextOutput output(out);
   for (const std::string& line : SummaryReportLines(command, built)) output.Line(line);
+  if (!built.complete) output.WithdrawFromFile();
   const bool written = output.Finish(err);
   return built.complete && written ? 0 : 1;
 }

@@ -23,7 +23,7 @@ bool CKorvZeitDoc::OnOpenDocument(const wxString& path) {
   CKorvZeitView* view = View();
   if (!view) return false;
   view->BeginReport(path);
-  const bool result = korvzeit::ReportWorkingTimes(*view, path.utf8_string());
+  const bool result = korvzeit::ReportWorkingTimes(*view, path.utf8_string(), view->NoteTimesOutOfRange(path));
   showsLastOpened_ = view->EndReport();
   Modify(false);
   return result;

@@ -14,6 +14,7 @@
 #include "docmanager.h"
 #include "log_watch.h"
 #include "overview_page.h"
+#include "period_set.h"
 #include "printout.h"
 #include "report_canvas.h"
 #include "resources.h"
@@ -165,10 +166,22 @@ void CKorvZeitView::BeginReport(const wxString& path) {
   incomingShown_ = false;
 }
 
+korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path) {
+  timesWarning_.clear();
+  return [this, log = path.utf8_string()](const korvzeit::TimeLogRecord& record, int32_t index) {
+    if (!timesWarning_.empty()) return true;
+    if (auto warning = korvzeit::OutOfRangeTimesWarning(log, index, record)) {
+      timesWarning_ = wxString::FromUTF8(warning->data(), warning->size());
+    }
+    return true;
+  };
+}
+
 bool CKorvZeitView::EndReport() {
   if (incoming_ && !incoming_->Empty()) ShowIncoming();
   incoming_.reset();
   if (incomingShown_) ShowLog(incomingLog_);
+  if (incomingShown_ && !timesWarning_.empty()) ShowStatus(timesWarning_);
   return incomingShown_;
 }
 
@@ -183,14 +196,14 @@ void CKorvZeitView::Refresh(const wxString& path) {
   incoming_ = NewLinesFor(path);
   quiet_ = true;
   quietWarning_.clear();
-  korvzeit::ReportWorkingTimes(*this, path.utf8_string());
+  korvzeit::ReportWorkingTimes(*this, path.utf8_string(), NoteTimesOutOfRange(path));
   quiet_ = false;
   lines_ = std::move(incoming_);
   incoming_.reset();
   text_->ReplaceLines(lines_);
   ShowLog(path);
   // The first line of a warning is the message itself.
-  ShowStatus(quietWarning_.BeforeFirst('\n'));
+  ShowStatus(quietWarning_.empty() ? timesWarning_ : quietWarning_.BeforeFirst('\n'));
 }
 
 void CKorvZeitView::OnCopy(wxCommandEvent&) { text_->Copy(); }

@@ -50,6 +50,9 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   // scroll position (or the end, when the view stood there); warnings go
   // to the status bar, never into a box.
   void Refresh(const wxString& path);
+  // Takes every record, noting the first whose times are no times of a
+  // day; EndReport and Refresh show that note in the status bar.
+  korvzeit::RecordSelector NoteTimesOutOfRange(const wxString& path);
 
   const korvzeit::ReportLines& Lines() const { return *lines_; }
   CReportCanvas* TextControl() const { return text_; }
@@ -103,6 +106,7 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   // While a live update writes, warnings go to the status bar.
   bool quiet_ = false;
   wxString quietWarning_;
+  wxString timesWarning_;  // the first record of the report with times out of range
   wxFindReplaceData findData_{wxFR_DOWN};
   wxFindReplaceDialog* findDialog_ = nullptr;  // owned by wx while open
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "summary.h"
 
@@ -40,6 +41,7 @@ class Parser {
     if (result_.error.empty()) result_.error = std::move(message);
     return false;
   }
+  bool Conflicts(std::string_view name, const std::string& value);
   void CheckCombination();
 
   ParsedCommandLine result_;
@@ -47,6 +49,7 @@ class Parser {
   std::string modeOption_;
   bool help_ = false;
   bool version_ = false;
+  std::vector<std::pair<std::string, std::string>> given_;  // each value option's first value
 };
 
 ParsedCommandLine Parser::Parse(const std::vector<std::string>& args) {
@@ -77,6 +80,7 @@ ParsedCommandLine Parser::Parse(const std::vector<std::string>& args) {
       Fail("Option " + std::string(name) + " nimmt keinen Wert");
       continue;
     }
+    if (TakesValue(name) && Conflicts(name, value)) continue;
     Option(name, value);
   }
   if (help_ || version_) {
@@ -133,6 +137,19 @@ bool Parser::Option(std::string_view name, const std::string& value) {
     return true;
   }
   return Fail("unbekannte Option: " + std::string(name));
+}
+
+// One option given twice must say the same both times: which of two
+// values was meant is not for the program to guess.
+bool Parser::Conflicts(std::string_view name, const std::string& value) {
+  for (const auto& [option, first] : given_) {
+    if (option != name) continue;
+    if (first == value) return false;
+    Fail(option + "=" + first + " und " + option + "=" + value + " widersprechen sich");
+    return true;
+  }
+  given_.emplace_back(std::string(name), value);
+  return false;
 }
 
 bool Parser::SetMode(RunMode mode, std::string_view name) {

@@ -83,10 +83,8 @@ Summary SummaryBuilder::Finish(const std::optional<int64_t>& targetPerDay,
   std::map<int64_t, SummaryRow> rows;
   for (const auto& [key, seconds] : seconds_) rows[key].seconds = seconds;
   if (summary.hasTarget) {
-    const std::optional<int64_t> first = filter.from ? DayNumber(*filter.from) : firstDay_;
-    const std::optional<int64_t> last = filter.to ? DayNumber(*filter.to) : lastDay_;
-    if (first && last) {
-      ForEachWorkingDay(*first, *last,
+    if (const auto days = OwingDays(filter)) {
+      ForEachWorkingDay(days->first, days->second,
                         [&](int64_t day) { rows[KeyOfDay(day)].targetSeconds += *targetPerDay; });
     }
   }
@@ -100,6 +98,29 @@ Summary SummaryBuilder::Finish(const std::optional<int64_t>& targetPerDay,
     summary.totalTargetSeconds += row.targetSeconds;
   }
   return summary;
+}
+
+std::optional<std::pair<int64_t, int64_t>> SummaryBuilder::OwingDays(const PeriodFilter& filter) const {
+  const std::optional<int64_t> first = filter.from ? DayNumber(*filter.from) : firstDay_;
+  const std::optional<int64_t> last = filter.to ? DayNumber(*filter.to) : lastDay_;
+  if (!first || !last) return std::nullopt;
+  return std::pair(*first, *last);
+}
+
+std::size_t SummaryBuilder::RowCount(const std::optional<int64_t>& targetPerDay,
+                                     const PeriodFilter& filter) const {
+  std::size_t count = seconds_.size() + (anyUndated_ ? 1 : 0);
+  const auto days = OwingDays(filter);
+  if (!targetPerDay || by_ == SummaryBy::kProgram || !days) return count;
+  // Days come in order, so a key owed again is the key owed last.
+  std::optional<int64_t> lastOwed;
+  ForEachWorkingDay(days->first, days->second, [&](int64_t day) {
+    const int64_t key = KeyOfDay(day);
+    if (key == lastOwed) return;
+    lastOwed = key;
+    if (!seconds_.contains(key)) ++count;
+  });
+  return count;
 }
 
 std::optional<CalendarDate> SummaryBuilder::FirstDate() const {

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar_date.h"
@@ -50,6 +51,10 @@ class SummaryBuilder {
   // nothing was worked.
   Summary Finish(const std::optional<int64_t>& targetPerDay, const PeriodFilter& filter) const;
 
+  // How many rows Finish would make, counted without making them, so that
+  // a summary too long to be of use is refused before it takes the memory.
+  std::size_t RowCount(const std::optional<int64_t>& targetPerDay, const PeriodFilter& filter) const;
+
   // The first and last date of the periods added, when any had a date.
   std::optional<CalendarDate> FirstDate() const;
   std::optional<CalendarDate> LastDate() const;
@@ -59,6 +64,9 @@ class SummaryBuilder {
   int64_t KeyOfDay(int64_t dayNumber) const;
   int64_t KeyOf(const LoggedPeriod& period) const;
   std::string KeyText(int64_t key) const;
+  // The range of days that owes the target: the filter's ends, else the
+  // first and last date worked.
+  std::optional<std::pair<int64_t, int64_t>> OwingDays(const PeriodFilter& filter) const;
 
   SummaryBy by_;
   std::map<int64_t, int64_t> seconds_;
