@@ -1,7 +1,9 @@
 #include "batch_run.h"
 
 #include "command_line.h"
+#include "absences_file.h"
 #include "export_mode.h"
+#include "holiday_list_mode.h"
 #include "korv_version.h"
 #include "pdf_mode.h"
 #include "print_mode.h"
@@ -27,6 +29,14 @@ int RunWithoutWindow(const std::vector<std::string>& args, std::FILE* out, std::
     return kUsageStatus;
   }
   const CommandLine& command = parsed.command;
+  // A malformed absences file ends the run before any output is begun.
+  if (!command.absencesPath.empty() && command.mode != RunMode::kWindow) {
+    std::string error;
+    if (!ReadAbsencesFile(command.absencesPath, error)) {
+      std::fprintf(err, "KorvZeit: %s\n", error.c_str());
+      return 1;
+    }
+  }
   switch (command.mode) {
     case RunMode::kHelp:
       std::fputs(HelpText(), out);
@@ -40,6 +50,8 @@ int RunWithoutWindow(const std::vector<std::string>& args, std::FILE* out, std::
       return RunSummaryMode(command, out, err);
     case RunMode::kExport:
       return RunExportMode(command, out, err);
+    case RunMode::kListHolidays:
+      return RunHolidayListMode(command, out, err);
     case RunMode::kPdf:
       return RunPdfMode(command, err);
     case RunMode::kPrint:
