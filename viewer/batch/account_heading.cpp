@@ -13,8 +13,12 @@ std::string DescribeWeekdayTargets(const WeekdayTargets& targets) {
     if (targets.On(day) > 0) {
       if (!text.empty()) text += ", ";
       text += WeekdayAbbreviation(day);
-      if (last > day) text += std::string("-") + WeekdayAbbreviation(last);
-      text += " " + FormatHoursMinutes(targets.On(day));
+      if (last > day) {
+        text += '-';
+        text += WeekdayAbbreviation(last);
+      }
+      text += ' ';
+      text += FormatHoursMinutes(targets.On(day));
     }
     day = last + 1;
   }

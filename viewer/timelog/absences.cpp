@@ -49,7 +49,14 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// Put together piece by piece: GCC 12 warns falsely (-Wrestrict) of a
+// literal added to a temporary string.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "\"";
+  quoted += text;
+  quoted += '"';
+  return quoted;
+}
 
 // One line without its comment; the error in words when it is no absence.
 std::optional<Absence> ParseLine(std::string_view line, std::string& error) {
