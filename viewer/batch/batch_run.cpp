@@ -5,8 +5,10 @@
 #include <string>
 
 #include "command_line.h"
-#include "input_checks.h"
+#include "absences_file.h"
 #include "export_mode.h"
+#include "holiday_list_mode.h"
+#include "input_checks.h"
 #include "korv_version.h"
 #include "pdf_mode.h"
 #include "print_mode.h"
@@ -69,6 +71,14 @@ int RunWithoutWindow(const std::vector<std::string>& args, std::FILE* out, std::
     return kUsageStatus;
   }
   const CommandLine& command = parsed.command;
+  // A malformed absences file ends the run before any output is begun.
+  if (!command.absencesPath.empty() && command.mode != RunMode::kWindow) {
+    std::string error;
+    if (!ReadAbsencesFile(command.absencesPath, error)) {
+      PrintMessage(err, error);
+      return 1;
+    }
+  }
   switch (command.mode) {
     case RunMode::kHelp:
       std::fputs(HelpText(), out);
@@ -76,6 +86,8 @@ int RunWithoutWindow(const std::vector<std::string>& args, std::FILE* out, std::
     case RunMode::kVersion:
       std::fputs("KorvZeit " KORV_VERSION "\n" KORV_COPYRIGHT "\n", out);
       return std::fflush(out) == 0 ? 0 : 1;
+    case RunMode::kListHolidays:
+      return RunHolidayListMode(command, out, err);
     case RunMode::kPrint:
       return displayReachable() ? -1 : RunOnLogs(command, out, err);
     case RunMode::kWindow:

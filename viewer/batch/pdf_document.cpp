@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -109,6 +110,7 @@ class PdfPainter {
   }
 
   void ChartPage(const Summary& summary, std::size_t first, std::size_t last, double scaleSeconds);
+  void SetBarColour(std::size_t index);
 
  private:
   void Text(const std::string& text, double x, double y) {
@@ -143,6 +145,16 @@ class PdfPainter {
   int page_ = 0;
 };
 
+// The bar's colour, or with --split=program each program's (in the order
+// of SplitProgramNames()).
+constexpr std::size_t kWholeBar = 4;
+constexpr std::array<std::array<double, 3>, 5> kProgramColours = {{
+    {0.85, 0.55, 0.2}, {0.4, 0.7, 0.4}, {0.45, 0.6, 0.8}, {0.6, 0.6, 0.6}, {0.45, 0.6, 0.8}}};
+
+void PdfPainter::SetBarColour(std::size_t index) {
+  cairo_set_source_rgb(cr_, kProgramColours[index][0], kProgramColours[index][1], kProgramColours[index][2]);
+}
+
 // Hours as bars from a common left edge, one row each, the value beside
 // the bar; the target of each row is a point on a red line.
 void PdfPainter::ChartPage(const Summary& summary, std::size_t first, std::size_t last,
@@ -152,14 +164,18 @@ void PdfPainter::ChartPage(const Summary& summary, std::size_t first, std::size_
   double y = g_.bodyTop;
   Text(SummaryTitle(summary.by) + " in Stunden", kMargin, y);
   y += 1.5 * lh;
-  // The legend.
-  cairo_set_source_rgb(cr_, 0.45, 0.6, 0.8);
-  cairo_rectangle(cr_, kMargin, y + lh * 0.2, lh, lh * 0.6);
-  cairo_fill(cr_);
-  cairo_set_source_rgb(cr_, 0, 0, 0);
-  Text("Arbeitszeit", kMargin + 1.5 * lh, y);
+  // The legend: the bar, or each program's part of it.
+  double legendX = kMargin;
+  for (std::size_t i = 0; i < (summary.hasSplit ? SplitProgramNames().size() : 1); ++i) {
+    SetBarColour(summary.hasSplit ? i : kWholeBar);
+    cairo_rectangle(cr_, legendX, y + lh * 0.2, lh, lh * 0.6);
+    cairo_fill(cr_);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    Text(summary.hasSplit ? SplitProgramNames()[i] : "Arbeitszeit", legendX + 1.5 * lh, y);
+    legendX += 15 * g_.charWidth;
+  }
   if (summary.hasTarget) {
-    const double x = kMargin + 15 * g_.charWidth;
+    const double x = legendX;
     cairo_set_source_rgb(cr_, 0.8, 0.1, 0.1);
     cairo_set_line_width(cr_, 1.5);
     cairo_move_to(cr_, x, y + lh / 2);
@@ -207,9 +223,21 @@ void PdfPainter::ChartPage(const Summary& summary, std::size_t first, std::size_
     const double rowTop = top + rowHeight * (i - first);
     cairo_set_source_rgb(cr_, 0, 0, 0);
     Text(row.key, kMargin, rowTop + (rowHeight - lh) / 2);
-    cairo_set_source_rgb(cr_, 0.45, 0.6, 0.8);
-    cairo_rectangle(cr_, left, rowTop + rowHeight * 0.15, xOf(row.seconds) - left, rowHeight * 0.7);
-    cairo_fill(cr_);
+    if (summary.hasSplit) {
+      // The programs stacked in the order of the legend.
+      int64_t done = 0;
+      for (std::size_t p = 0; p < row.programSeconds.size(); ++p) {
+        SetBarColour(p);
+        cairo_rectangle(cr_, xOf(done), rowTop + rowHeight * 0.15, xOf(done + row.programSeconds[p]) - xOf(done),
+                        rowHeight * 0.7);
+        cairo_fill(cr_);
+        done += row.programSeconds[p];
+      }
+    } else {
+      SetBarColour(kWholeBar);
+      cairo_rectangle(cr_, left, rowTop + rowHeight * 0.15, xOf(row.seconds) - left, rowHeight * 0.7);
+      cairo_fill(cr_);
+    }
     cairo_set_source_rgb(cr_, 0, 0, 0);
     Text(FormatHoursMinutes(row.seconds), right + g_.charWidth, rowTop + (rowHeight - lh) / 2);
   }

@@ -18,47 +18,18 @@
 #include "command_line.h"
 #include "korv_version.h"
 #include "report_line.h"
+#include "batch_test_support.h"
 #include "test_support.h"
 
 namespace korvzeit {
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-std::string Contents(std::FILE* f) {
-  std::string text;
-  std::rewind(f);
-  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-  std::fclose(f);
-  return text;
-}
-
-bool Reachable() { return true; }
-bool Unreachable() { return false; }
-
-Outcome RunKorvZeit(const std::vector<std::string>& args, bool (*display)() = Unreachable) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  const int status = RunWithoutWindow(args, out, err, display);
-  return {status, Contents(out), Contents(err)};
-}
-
-TimeLogRecord Period(int32_t year, const char* month, int32_t day, int32_t startHour, int32_t startMinute,
-                     int32_t endHour, int32_t endMinute, int32_t program, int32_t duration) {
-  TimeLogRecord r = testing::SampleRecord();
-  r.year = year;
-  std::memset(r.monthName, 0, sizeof r.monthName);
-  std::strncpy(r.monthName, month, 3);
-  r.day = day;
-  testing::SetTimes(r, startHour, startMinute, 0, endHour, endMinute, 0);
-  r.programCode = program;
-  r.durationSeconds = duration;
-  return r;
-}
+using testing::Contents;
+using testing::Outcome;
+using testing::Period;
+using testing::Reachable;
+using testing::RunKorvZeit;
+using testing::Unreachable;
 
 // Every spelling of a month name, an unknown month, a day the month lacks.
 std::vector<TimeLogRecord> SpellingsLog() {
@@ -520,7 +491,7 @@ TEST_F(BatchRunTest, ASummaryOfMoreThan100000RowsIsRefused) {
   EXPECT_EQ(std::count(made.out.begin(), made.out.end(), '\n'), 100001);  // with the header line
 
   const std::string refusal =
-      "KorvZeit: Die Übersicht hätte 100001 Zeilen, mehr als 100000.\n"
+      "KorvZeit: Die Übersicht hätte mehr als 100000 Zeilen.\n"
       "KorvZeit: Bitte gröber zusammenfassen (--summary=week oder month) oder den Zeitraum mit --from und --to "
       "eingrenzen.\n";
   for (const char* mode : {"--export=csv", "--export=json", "--pdf=x.pdf"}) {
@@ -538,7 +509,7 @@ TEST_F(BatchRunTest, ASummaryOfMoreThan100000RowsIsRefused) {
   // Every day of ten thousand years: refused, not built.
   const Outcome far = RunKorvZeit({"--summary=day", "--from=0001-01-01", "--to=9999-12-31", "--target=8:00", empty});
   EXPECT_EQ(far.status, kUsageStatus);
-  EXPECT_EQ(far.err.rfind("KorvZeit: Die Übersicht hätte 2608", 0), 0u) << far.err;
+  EXPECT_EQ(far.err, refusal);
 }
 
 TEST(CommandLineErrors, GoToStandardErrorWithStatusTwoAndTouchNothing) {
