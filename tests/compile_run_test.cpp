@@ -31,6 +31,16 @@ TEST(CompileRun, WithoutArgumentsPrintsUsage) {
   EXPECT_EQ(r.err, "\nVerwendung: dravomac Sourcefile [ Exefile ] !\n");
 }
 
+// A name with controls (here one that would retitle the window) is shown
+// with them as escapes.
+TEST(CompileRun, ControlsOfANameAreShownAsEscapes) {
+  ScratchDir dir;
+  dir.write("KORV2D.BEF", standard_definitions());
+  const RunResult r = dir.run_dravomac({"A\x1b]0;X\x07"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ERROR: A\\x1b]0;X\\x07.M2S ( 2; No such file or directory)\n");
+}
+
 TEST(CompileRun, MissingSourceIsFatalBeforeAnythingIsCounted) {
   ScratchDir dir;
   dir.write("KORV2D.BEF", standard_definitions());
