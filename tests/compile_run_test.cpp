@@ -16,6 +16,7 @@ const std::string banner = "\n KORV2D - Makro - Interpreter V20.0\n";
 std::string no_definition_file(const ScratchDir& dir, const std::string& program_directory) {
   return "ERROR: KORV2D.BEF ( 2; No such file or directory)\n"
          " Gesucht in:\n"
+         "   $KORV2D_BEF (nicht gesetzt)\n"
          "   " + program_directory + "KORV2D.BEF\n"
          "   " + dir.path() + "/.config/korv2d/KORV2D.BEF\n"
          "   /etc/korv2d/KORV2D.BEF\n"
