@@ -138,7 +138,8 @@ json Server::initialize(const json& params) {
     if (options.is_object() && options.contains("definitionFile") && options["definitionFile"].is_string())
       client_choice = options["definitionFile"].get<std::string>();
   }
-  definitions_ = std::make_unique<Definitions>(definition_places(client_choice, search_));
+  definitions_ = std::make_unique<Definitions>(definition_places(client_choice, search_),
+                                               client_choice.empty() ? &search_.environment : nullptr);
   initialized_ = true;
   return {{"capabilities", capabilities()},
           {"serverInfo", {{"name", "dravomac-lsp"}, {"version", KORV_VERSION}}}};

@@ -72,6 +72,8 @@ const CommandLineCase cases[] = {
      "missing operand after 'l.txt'"},
     {"korvbef_dump_with_extra_operand", KORVBEF_PATH, {"dump", "a.bef", "b.bef"}, Answer::usage_error,
      "extra operand 'b.bef'"},
+    {"korvbef_unknown_command_with_controls", KORVBEF_PATH, {"\x1b]0;X\x07"}, Answer::usage_error,
+     "unknown command '\\x1b]0;X\\x07'"},
     {"kvzgen_help", KVZGEN_PATH, {"--help"}, Answer::help},
     {"kvzgen_help_after_generate", KVZGEN_PATH, {"--generate", "5", "o.kvz", "--help"}, Answer::help},
     {"kvzgen_version", KVZGEN_PATH, {"--version"}, Answer::version},

@@ -36,6 +36,7 @@ struct EndCase {
   bool exit;  // else the input just ends
   int status;
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class LifecycleEnd : public testing::TestWithParam<EndCase> {};
 
@@ -64,6 +65,7 @@ struct BadCase {
   std::string bytes;  // sent as they are
   int code;           // the error code of the answer
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadMessages : public testing::TestWithParam<BadCase> {};
 

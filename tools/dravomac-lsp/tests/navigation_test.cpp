@@ -32,6 +32,7 @@ struct DefinitionCase {
   int line, character;  // the cursor
   json target;          // the range gone to, null for none
 };
+void PrintTo(const DefinitionCase& c, std::ostream* os) { *os << c.name; }
 
 class Definition : public Transcript, public testing::WithParamInterface<DefinitionCase> {};
 
