@@ -22,6 +22,12 @@ std::string request_text(int id, const std::string& method, const json& params) 
 
 const json symbols_of_macro = {{"textDocument", {{"uri", macro_uri}}}};
 
+// The answer's error (code and message), or nulls when it is none.
+json error_of(const json& answer) {
+  if (answer.is_object() && answer.contains("error") && answer["error"].is_object()) return answer["error"];
+  return {{"code", nullptr}, {"message", nullptr}};
+}
+
 // The answer with this id, the other messages passed over.
 std::optional<json> answer_to(LspClient& client, int id) {
   for (std::optional<json> m; (m = client.next_message(std::chrono::seconds(10)));)
@@ -44,7 +50,7 @@ TEST_P(BadFrame, IsPassedOverAndTheNextRequestIsAnswered) {
   client.send_raw(GetParam().bytes + framed(request_text(41, "workspace/frobnicate", json::object())));
   const std::optional<json> answer = answer_to(client, 41);
   ASSERT_TRUE(answer);
-  EXPECT_EQ((*answer)["error"]["code"], -32601);
+  EXPECT_EQ(error_of(*answer)["code"], -32601);
   client.request("shutdown", nullptr);
   client.notify("exit", nullptr);
   EXPECT_EQ(client.wait(), 0);
@@ -76,8 +82,8 @@ TEST(MessageLimit, AnOverlongMessageIsRefusedAtOnceNotWaitedFor) {
   const std::optional<json> answer = client.next_message(std::chrono::seconds(10));
   ASSERT_TRUE(answer);
   EXPECT_EQ((*answer)["id"], nullptr);
-  EXPECT_EQ((*answer)["error"]["code"], -32600);
-  EXPECT_EQ((*answer)["error"]["message"],
+  EXPECT_EQ(error_of(*answer)["code"], -32600);
+  EXPECT_EQ(error_of(*answer)["message"],
             "message of 1099511627776 bytes skipped: the limit is 67108864 bytes");
   EXPECT_EQ(client.close_and_wait(), 1);
 }
@@ -98,7 +104,7 @@ TEST_P(HostileParams, AreRefusedAsInvalid) {
   json params = GetParam().params;
   params["textDocument"] = {{"uri", macro_uri}};
   const json answer = client.request(GetParam().method, params);
-  EXPECT_EQ(answer["error"]["code"], GetParam().code) << answer.dump();
+  EXPECT_EQ(error_of(answer)["code"], GetParam().code) << answer.dump();
 }
 
 json position(json line, json character) { return {{"line", line}, {"character", character}}; }
@@ -163,10 +169,11 @@ TEST_F(Transcript, RenameRefusesANameThatMakesALineLongerThan511) {
                                        {{"textDocument", {{"uri", macro_uri}}}, {"position", {{"line", 1}, {"character", 8}}},
                                         {"newName", long_name}});
     if (length == 257) {
-      EXPECT_EQ(answer["result"]["changes"][macro_uri].size(), 2u) << answer.dump().substr(0, 300);
+      ASSERT_TRUE(answer.contains("result")) << answer.dump().substr(0, 300);
+      EXPECT_EQ(answer["result"]["changes"][macro_uri].size(), 2u);
     } else {
-      EXPECT_EQ(answer["error"]["code"], -32803);
-      EXPECT_EQ(answer["error"]["message"],
+      EXPECT_EQ(error_of(answer)["code"], -32803);
+      EXPECT_EQ(error_of(answer)["message"],
                 "Mit \"" + long_name + "\" würde Zeile 3 länger als 511 Zeichen (512).");
     }
   }
@@ -206,9 +213,9 @@ TEST_F(Transcript, AChangeThatDoesNotFitLeavesTheDocumentSilentUntilItsWholeText
   ASSERT_TRUE(shown);
   EXPECT_EQ((*shown)["params"]["type"], 1);
   const json refused = client.request("textDocument/documentSymbol", symbols_of_macro);
-  EXPECT_EQ(refused["error"]["code"], -32803);
+  EXPECT_EQ(error_of(refused)["code"], -32803);
   change_by(client, 3, json::array({replace(0, 0, 0, "X")}));  // no range can fit an unknown text
-  EXPECT_EQ(client.request("textDocument/documentSymbol", symbols_of_macro)["error"]["code"], -32803);
+  EXPECT_EQ(error_of(client.request("textDocument/documentSymbol", symbols_of_macro))["code"], -32803);
   change_by(client, 4, json::array({{{"text", navigation_macro}}}));
   EXPECT_EQ(symbol_names(result("textDocument/documentSymbol", symbols_of_macro)),
             json::array({"ZAEHLER", "WEITER"}));
@@ -227,10 +234,10 @@ TEST_F(Transcript, CancelledRequestsAndWorkOnAnOldTextAreAnsweredWithoutIt) {
                   framed(json{{"jsonrpc", "2.0"}, {"method", "$/cancelRequest"}, {"params", {{"id", 51}}}}.dump()) +
                   framed(request_text(53, "textDocument/formatting", formatting)) + framed(change.dump()) +
                   framed(request_text(54, "textDocument/formatting", formatting)));
-  EXPECT_EQ((*answer_to(client, 51))["error"]["code"], -32800);
-  EXPECT_TRUE(answer_to(client, 52)->contains("result"));
-  EXPECT_EQ((*answer_to(client, 53))["error"]["code"], -32801);
-  EXPECT_EQ((*answer_to(client, 54))["result"], json::array());
+  EXPECT_EQ(error_of(answer_to(client, 51).value_or(json()))["code"], -32800);
+  EXPECT_TRUE(answer_to(client, 52).value_or(json::object()).contains("result"));
+  EXPECT_EQ(error_of(answer_to(client, 53).value_or(json()))["code"], -32801);
+  EXPECT_EQ(answer_to(client, 54).value_or(json::object()).value("result", json()), json::array());
 }
 
 // A document of 8 MiB gets every feature; one byte more only its
@@ -254,8 +261,8 @@ TEST_F(Transcript, ADocumentOverEightMiBGetsItsDiagnosticsOnly) {
       EXPECT_TRUE(symbols.contains("result"));
       continue;
     }
-    EXPECT_EQ(symbols["error"]["code"], -32803);
-    EXPECT_EQ(symbols["error"]["message"], "Das Dokument ist größer als 8 MiB: dafür gibt es nur die Fehlermeldungen.");
+    EXPECT_EQ(error_of(symbols)["code"], -32803);
+    EXPECT_EQ(error_of(symbols)["message"], "Das Dokument ist größer als 8 MiB: dafür gibt es nur die Fehlermeldungen.");
     change_by(client, 2, json::array({replace(0, 0, 0, " ")}));
     const std::optional<json> next = client.next_message();  // not told again
     ASSERT_TRUE(next);
