@@ -81,7 +81,7 @@ TEST(MessageLimit, AnOverlongMessageIsRefusedAtOnceNotWaitedFor) {
   client.send_raw("Content-Length: 1099511627776\r\n\r\n{\"jsonrpc\"");
   const std::optional<json> answer = client.next_message(std::chrono::seconds(10));
   ASSERT_TRUE(answer);
-  EXPECT_EQ((*answer)["id"], nullptr);
+  EXPECT_EQ(answer->value("id", json("none")), nullptr);
   EXPECT_EQ(error_of(*answer)["code"], -32600);
   EXPECT_EQ(error_of(*answer)["message"],
             "message of 1099511627776 bytes skipped: the limit is 67108864 bytes");
