@@ -11,11 +11,11 @@ const json open_params = {
     {"textDocument", {{"uri", "file:///tmp/A.M2S"}, {"languageId", "m2s"}, {"version", 1},
                       {"text", "BEGIN MAKRO A\nENDE MAKRO\n"}}}};
 
-TEST(Lifecycle, InitializeAnnouncesFullSyncAndTheFeatures) {
+TEST(Lifecycle, InitializeAnnouncesIncrementalSyncAndTheFeatures) {
   LspClient client;
   const json answer = client.initialize();
   const json& caps = answer["result"]["capabilities"];
-  EXPECT_EQ(caps["textDocumentSync"]["change"], 1);
+  EXPECT_EQ(caps["textDocumentSync"]["change"], 2);
   EXPECT_EQ(caps["textDocumentSync"]["openClose"], true);
   EXPECT_EQ(caps["definitionProvider"], true);
   EXPECT_EQ(caps["referencesProvider"], true);

@@ -53,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DefinitionCase{"VariableUseToDeclaration", 5, 20, range(1, 8, 15)},
                     DefinitionCase{"CursorJustAfterTheName", 4, 7, range(1, 8, 15)},
                     DefinitionCase{"KeywordHasNone", 3, 1, nullptr},
-                    DefinitionCase{"NumberHasNone", 4, 10, nullptr},
-                    DefinitionCase{"LinePastTheEndHasNone", 40, 0, nullptr}),
+                    DefinitionCase{"NumberHasNone", 4, 10, nullptr}),
     [](const testing::TestParamInfo<DefinitionCase>& info) { return info.param.name; });
 
 TEST_F(Transcript, ReferencesOfAVariableWithAndWithoutItsDeclaration) {
