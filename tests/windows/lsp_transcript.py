@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""Sends one session of LSP messages to a language server through a pipe and
+writes what it answers to standard output, byte for byte.
+
+    lsp_transcript.py MACRO.M2S -- SERVER [ARG...]
+
+The session: initialize (definition file KORV2D.BEF in the current
+folder), the macro opened, its symbols, a hover and the folding ranges
+asked for, shutdown and exit, all sent at once. The answer ends when the
+server ends; the server's exit status is this script's.
+"""
+import json
+import subprocess
+import sys
+
+
+def frame(message):
+    body = json.dumps(message, separators=(",", ":"), ensure_ascii=False).encode("utf-8")
+    return b"Content-Length: %d\r\n\r\n" % len(body) + body
+
+
+def main():
+    separator = sys.argv.index("--")
+    macro = sys.argv[1]
+    server = sys.argv[separator + 1:]
+    with open(macro, "rb") as f:
+        text = f.read().decode("cp1252")
+    uri = "file:///macros/" + macro.rsplit("/", 1)[-1]
+    document = {"textDocument": {"uri": uri}}
+    session = [
+        {"jsonrpc": "2.0", "id": 1, "method": "initialize",
+         "params": {"processId": None, "rootUri": None, "capabilities": {},
+                    "initializationOptions": {"definitionFile": "KORV2D.BEF"}}},
+        {"jsonrpc": "2.0", "method": "initialized", "params": {}},
+        {"jsonrpc": "2.0", "method": "textDocument/didOpen",
+         "params": {"textDocument": {"uri": uri, "languageId": "m2s", "version": 1, "text": text}}},
+        {"jsonrpc": "2.0", "id": 2, "method": "textDocument/documentSymbol", "params": document},
+        {"jsonrpc": "2.0", "id": 3, "method": "textDocument/hover",
+         "params": dict(document, position={"line": 1, "character": 2})},
+        {"jsonrpc": "2.0", "id": 4, "method": "textDocument/foldingRange", "params": document},
+        {"jsonrpc": "2.0", "id": 5, "method": "shutdown", "params": None},
+        {"jsonrpc": "2.0", "method": "exit", "params": None},
+    ]
+    result = subprocess.run(server, input=b"".join(frame(m) for m in session),
+                            stdout=subprocess.PIPE, check=False)
+    sys.stdout.buffer.write(result.stdout)
+    return result.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
