@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "posix_on_windows.h"
 
 #define POLLIN 0x0001
