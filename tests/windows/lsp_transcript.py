@@ -6,8 +6,11 @@ writes what it answers to standard output, byte for byte.
 
 The session: initialize (definition file KORV2D.BEF in the current
 folder), the macro opened, its symbols, a hover and the folding ranges
-asked for, shutdown and exit, all sent at once. The answer ends when the
-server ends; the server's exit status is this script's.
+asked for, shutdown and exit. Each message is sent when the server has
+answered the one before (a request its response, the opening its
+diagnostics), so the answer does not depend on how fast the server is. The
+answer ends when the server ends; the server's exit status is this
+script's.
 """
 import json
 import subprocess
@@ -41,11 +44,34 @@ def main():
         {"jsonrpc": "2.0", "id": 5, "method": "shutdown", "params": None},
         {"jsonrpc": "2.0", "method": "exit", "params": None},
     ]
-    result = subprocess.run(server, input=b"".join(frame(m) for m in session),
-                            stdout=subprocess.PIPE, check=False)
-    sys.stdout.buffer.write(result.stdout)
-    return result.returncode
+    server_process = subprocess.Popen(server, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    answer = bytearray()
 
+    def read_message():
+        header = b""
+        while not header.endswith(b"\r\n\r\n"):
+            byte = server_process.stdout.read(1)
+            if not byte:
+                raise EOFError("the server ended early")
+            header += byte
+        length = int(header.split(b"Content-Length:")[1].split(b"\r\n")[0])
+        body = server_process.stdout.read(length)
+        answer.extend(header + body)
+        return json.loads(body)
+
+    for message in session:
+        server_process.stdin.write(frame(message))
+        server_process.stdin.flush()
+        if message["method"] == "textDocument/didOpen":
+            while read_message().get("method") != "textDocument/publishDiagnostics":
+                pass
+        elif "id" in message:
+            while read_message().get("id") != message["id"]:
+                pass
+    server_process.stdin.close()
+    answer.extend(server_process.stdout.read())
+    sys.stdout.buffer.write(bytes(answer))
+    return server_process.wait()
 
 if __name__ == "__main__":
     sys.exit(main())
