@@ -13,8 +13,12 @@ answer ends when the server ends; the server's exit status is this
 script's.
 """
 import json
+import signal
 import subprocess
 import sys
+
+# A server that never answers fails the session instead of holding it.
+ANSWER_SECONDS = 60
 
 
 def frame(message):
@@ -45,6 +49,8 @@ def main():
         {"jsonrpc": "2.0", "method": "exit", "params": None},
     ]
     server_process = subprocess.Popen(server, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    signal.signal(signal.SIGALRM, lambda *_: server_process.kill())
+    signal.alarm(ANSWER_SECONDS)
     answer = bytearray()
 
     def read_message():

@@ -27,7 +27,8 @@ work=build/windows/wine-tests
 wineserver_prefix=$PWD/$work/wineprefix
 # One Wine server for all the runs: each program then starts in a second or
 # two instead of starting its own server.
-WINEPREFIX=$wineserver_prefix wineserver -p
+# (A server already running for the prefix serves as well.)
+WINEPREFIX=$wineserver_prefix wineserver -p 2>/dev/null || true
 trap 'WINEPREFIX=$wineserver_prefix wineserver -k 2>/dev/null || true' EXIT
 tests/windows/run.sh build/windows/bin "$linux_bin" "$work"
 compared=$SECONDS
