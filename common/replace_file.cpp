@@ -1,4 +1,5 @@
 #include "replace_file.h"
+#include "replace_file_platform.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,27 +105,6 @@ int replace_by_rename(const std::string& from, const std::string& target) {
 
 }  // namespace
 
-std::string FileError::describe() const {
-  return operation + " " + path + ": " + std::strerror(code);
-}
-
-ReplacementFile::ReplacementFile(ReplacementFile&& other) noexcept
-    : stream_(std::exchange(other.stream_, nullptr)),
-      target_(std::move(other.target_)),
-      temporary_(std::move(other.temporary_)) {}
-
-ReplacementFile& ReplacementFile::operator=(ReplacementFile&& other) noexcept {
-  if (this != &other) {
-    discard();
-    stream_ = std::exchange(other.stream_, nullptr);
-    target_ = std::move(other.target_);
-    temporary_ = std::move(other.temporary_);
-  }
-  return *this;
-}
-
-ReplacementFile::~ReplacementFile() { discard(); }
-
 bool ReplacementFile::open(const std::string& target, FileError& error) {
   discard();
   target_ = resolve_links(target);
@@ -154,45 +134,13 @@ bool ReplacementFile::open(const std::string& target, FileError& error) {
   return true;
 }
 
-bool ReplacementFile::commit(FileError& error, bool sync) {
-  if (stream_ == nullptr) return fail(error, "Schreiben", target_, EBADF);
-  errno = 0;
-  bool ok = std::fflush(stream_) == 0 && !std::ferror(stream_);
-  int code = errno ? errno : EIO;
-  if (ok && sync && !temporary_.empty() && ::fsync(fileno(stream_)) != 0) {
-    ok = false;
-    code = errno;
-  }
-  const bool closed = std::fclose(stream_) == 0;
-  stream_ = nullptr;
-  if (ok && !closed) {
-    ok = false;
-    code = errno;
-  }
-  if (!ok) {
-    discard();
-    return fail(error, "Schreiben", target_, code);
-  }
-  if (temporary_.empty()) return true;
-  if (replace_by_rename(temporary_, target_) != 0) {
-    code = errno;
-    discard();
-    return fail(error, "Umbenennen", target_, code);
-  }
-  temporary_.clear();
-  return true;
+int sync_to_disk(std::FILE* stream) { return ::fsync(fileno(stream)) == 0 ? 0 : errno; }
+
+int put_in_place(const std::string& from, const std::string& target) {
+  return replace_by_rename(from, target) == 0 ? 0 : errno;
 }
 
-void ReplacementFile::discard() {
-  if (stream_ != nullptr) {
-    std::fclose(stream_);
-    stream_ = nullptr;
-  }
-  if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
-    temporary_.clear();
-  }
-}
+void remove_temporary(const std::string& path) { ::unlink(path.c_str()); }
 
 bool move_into_place(const std::string& from, const std::string& target, FileError& error) {
   const std::string destination = resolve_links(target);

@@ -1,3 +1,5 @@
+// POSIX side of same_file.h: one device and one inode. (Windows:
+// common/platform/windows/same_file.cpp.)
 #include "same_file.h"
 
 #include <sys/stat.h>

@@ -16,7 +16,7 @@ class Diagnostics;
 struct LookupEnvironment {
   std::optional<std::string> korv2d_bef;       // $KORV2D_BEF
   std::optional<std::string> xdg_config_home;  // $XDG_CONFIG_HOME
-  std::optional<std::string> home;             // $HOME
+  std::optional<std::string> home;             // $HOME (on Windows %APPDATA%)
   std::string system_folder = "/etc/korv2d/";
 
   static LookupEnvironment of_process();

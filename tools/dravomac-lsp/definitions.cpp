@@ -39,25 +39,17 @@ std::vector<std::string> definition_places(const std::string& client_choice,
   return dravo::definition_file_places(search.program_directory, search.environment);
 }
 
-Definitions::Report::Report() { stream = open_memstream(&data, &size); }
-
-Definitions::Report::~Report() {
-  if (stream != nullptr) std::fclose(stream);
-  std::free(data);
-}
-
 // What the loader printed, without its line ends.
 std::string Definitions::Report::text() {
-  if (stream == nullptr) return {};
-  std::fflush(stream);
-  std::string line(data, size);
+  if (file.stream() == nullptr) return {};
+  std::string line = file.bytes();
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
   while (!line.empty() && line.front() == '\n') line.erase(0, 1);
   return line;
 }
 
 Definitions::Definitions(const std::vector<std::string>& places, const dravo::LookupEnvironment* searched)
-    : diag_(report_.stream != nullptr ? report_.stream : stderr),
+    : diag_(report_.file.stream() != nullptr ? report_.file.stream() : stderr),
       file_(std::make_unique<dravo::DefinitionFile>(diag_)) {
   // The first place where something stands is used: a file there that
   // cannot be used is reported, not passed over for the next one.

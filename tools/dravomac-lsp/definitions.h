@@ -14,6 +14,7 @@
 #include "base/definition_file.h"
 #include "base/definition_lookup.h"
 #include "base/diagnostics.h"
+#include "unit/memory_file.h"
 
 namespace korvlsp {
 
@@ -62,12 +63,8 @@ class Definitions {
   // The loader reports into memory; the stream stays open as long as the
   // tables, which keep the reporter.
   struct Report {
-    Report();
-    ~Report();
     std::string text();
-    char* data = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = nullptr;
+    dravo::MemoryFile file;
   };
   Report report_;
   dravo::Diagnostics diag_;
