@@ -50,6 +50,7 @@ json capabilities() {
       {"completionProvider", {{"triggerCharacters", {"#", "$"}}}},
       {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
       {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
+      {"workspaceSymbolProvider", true},
   };
 }
 
@@ -122,6 +123,11 @@ json Server::answer_request(const std::string& method, const json& params) {
     shut_down_ = true;
     return nullptr;
   }
+  if (method == "workspace/symbol") {
+    const json& query = required(params, "query");
+    if (!query.is_string()) throw LspError(error_code::invalid_params, "query is not a string");
+    return workspace_.symbols(query.get<std::string>(), *definitions_);
+  }
   for (const DocumentRequest& request : document_requests) {
     if (request.method == method) {
       Document& document = document_of(params);
@@ -139,6 +145,7 @@ json Server::initialize(const json& params) {
       client_choice = options["definitionFile"].get<std::string>();
   }
   definitions_ = std::make_unique<Definitions>(definition_places(client_choice, search_));
+  workspace_.take_folders(params);
   initialized_ = true;
   return {{"capabilities", capabilities()},
           {"serverInfo", {{"name", "dravomac-lsp"}, {"version", KORV_VERSION}}}};

@@ -14,6 +14,7 @@
 
 #include "definitions.h"
 #include "document.h"
+#include "workspace_symbols.h"
 
 namespace korvlsp {
 
@@ -69,6 +70,7 @@ class Server {
   // The documents changed since their last diagnostics, with the time of
   // the first of those changes.
   std::map<std::string, Clock::time_point> pending_;
+  Workspace workspace_;
 };
 
 }  // namespace korvlsp
