@@ -42,6 +42,13 @@ std::string check_lines(const std::string& file, const std::string& err) {
   return lines;
 }
 
+// --check's lines with what the parser expected cut off a syntax error's
+// line: the rest is the run's text.
+std::string without_expectations(const std::string& out) {
+  static const std::regex expectation(R"((: Syntaxfehler): erwartet [^\n]+\n)");
+  return std::regex_replace(out, expectation, "$1\n");
+}
+
 // Every file in dir with its contents.
 std::map<std::string, std::string> contents(const ScratchDir& dir) {
   std::map<std::string, std::string> files;
@@ -67,8 +74,8 @@ TEST(CheckRun, ReportsWhatDravomacPrintsForEveryLawMacroAndWritesNothing) {
     checked.write(file, s.bytes);
     const auto before = contents(checked);
     const RunResult check = checked.run_dravomac({"--check", file});
-    EXPECT_EQ(check.out, check_lines(file, program.err) + "1 Dateien geprueft, " +
-                             (program.status == 0 ? "0" : "1") + " mit Fehlern\n");
+    EXPECT_EQ(without_expectations(check.out), check_lines(file, program.err) + "1 Dateien geprueft, " +
+                                                   (program.status == 0 ? "0" : "1") + " mit Fehlern\n");
     EXPECT_EQ(check.err, "");
     EXPECT_EQ(check.status, program.status);
     EXPECT_EQ(contents(checked), before);
@@ -112,6 +119,21 @@ TEST(CheckRun, RefusesWhatNoSourceCanBe) {
             "A\\x1b]0;X\\x07.M2S: nicht lesbar (No such file or directory)\n"
             "4 Dateien geprueft, 4 mit Fehlern\n");
   EXPECT_EQ(r.status, 1);
+}
+
+// A syntax error's line adds what the parser expected when that is a few
+// words; the run's own line stays as it is.
+TEST(CheckRun, SyntaxErrorLineSaysWhatTheParserExpected) {
+  ScratchDir dir;
+  dir.write("KORV2D.BEF", standard_definitions());
+  dir.write("OHNE.M2S", "BEGIN MAKRO OHNE\nINTEGER A\nIF (A > 1)\nENDIF\nENDE MAKRO\n");
+  const RunResult r = dir.run_dravomac({"--check", "OHNE.M2S"});
+  EXPECT_EQ(r.out,
+            "OHNE.M2S:4: Syntaxfehler: erwartet THEN\n"
+            "OHNE.M2S:4: Syntaxfehler\n"
+            "1 Dateien geprueft, 1 mit Fehlern\n");
+  const RunResult run = dir.run_dravomac({"OHNE"});
+  EXPECT_EQ(run.err, " Syntax - Fehler in Zeile 4 \n Syntax - Fehler in Zeile 4 \n");
 }
 
 TEST(CheckRun, TwoGoodFilesInOneCallSucceed) {

@@ -69,9 +69,9 @@ void Diagnostics::report_error(int32_t number) {
   }
 }
 
-void Diagnostics::report_syntax_error(const char* /*message*/) {
+void Diagnostics::report_syntax_error(const char* expected) {
   if (!reporting_) return;
-  tell(DiagnosticObserver::Event::syntax_error, 0);
+  tell(DiagnosticObserver::Event::syntax_error, 0, expected != nullptr ? expected : "");
   std::fprintf(err_, " Syntax - Fehler in Zeile %ld \n", static_cast<long>(line_));
   ++error_count_;
 }

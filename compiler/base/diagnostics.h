@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace dravo {
 
@@ -19,7 +20,9 @@ const char* error_text(int32_t number);
 class DiagnosticObserver {
  public:
   enum class Event { numbered_error, syntax_error, error_limit, fatal };
-  virtual void reporting(Event event, int32_t number) = 0;
+  // detail: for a syntax error, what the parser expected there, in words
+  // (empty when not known); empty for the others.
+  virtual void reporting(Event event, int32_t number, std::string_view detail) = 0;
 
  protected:
   ~DiagnosticObserver() = default;
@@ -33,8 +36,9 @@ class Diagnostics {
   // " Fehler %d in Zeile %ld: %s\n"; counts it; the 20th error prints the abort
   // text and ends the run with status 1.
   void report_error(int32_t number);
-  // " Syntax - Fehler in Zeile %ld \n"; counts it; message is not printed.
-  void report_syntax_error(const char* message);
+  // " Syntax - Fehler in Zeile %ld \n"; counts it; expected (what the parser
+  // expected, in words) is not printed, only told to the observer.
+  void report_syntax_error(const char* expected);
   // "ERROR: %s ( %d; %s)\n" with errno and its text; ends the run with 1.
   [[noreturn]] void fatal_io_error(const char* text);
   // The same line with code as the error number, then " detail\n" (when
@@ -58,8 +62,8 @@ class Diagnostics {
   static constexpr int32_t error_limit = 20;
 
  private:
-  void tell(DiagnosticObserver::Event event, int32_t number) {
-    if (observer_ != nullptr) observer_->reporting(event, number);
+  void tell(DiagnosticObserver::Event event, int32_t number, std::string_view detail = {}) {
+    if (observer_ != nullptr) observer_->reporting(event, number, detail);
   }
 
   std::FILE* err_;

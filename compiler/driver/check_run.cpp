@@ -24,7 +24,8 @@ void print_diagnostic(std::FILE* out, const char* file, const Diagnostic& d) {
                    static_cast<int>(d.number), d.text.c_str());
       return;
     case DiagnosticKind::syntax_error:
-      std::fprintf(out, "%s:%ld: Syntaxfehler\n", file, static_cast<long>(d.printed_line));
+      std::fprintf(out, "%s:%ld: Syntaxfehler%s%s\n", file, static_cast<long>(d.printed_line),
+                   d.expected.empty() ? "" : ": erwartet ", d.expected.c_str());
       return;
     case DiagnosticKind::string_header:
     case DiagnosticKind::fatal:

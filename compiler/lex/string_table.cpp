@@ -89,7 +89,7 @@ void StringTable::strtab_define(int32_t number, const std::string& text) {
     return;
   }
   try {
-    entries_.push_back(Entry{number, text});
+    entries_.push_back(Entry{number, text, line_});
     index_.emplace(number, entries_.size() - 1);
   } catch (const std::bad_alloc&) {
     std::fputs("StringTab: Zuwenig Speicher!\n", err_);
@@ -105,6 +105,11 @@ const std::string& StringTable::strtab_lookup(int32_t number) {
                static_cast<int>(number));
   ++undefined_references_;
   return empty_text;
+}
+
+int32_t StringTable::defining_line(int32_t number) const {
+  const Entry* entry = find(number);
+  return entry != nullptr ? entry->line : 0;
 }
 
 const StringTable::Entry* StringTable::find(int32_t number) const {

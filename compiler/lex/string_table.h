@@ -14,6 +14,12 @@ class StringTable {
  public:
   static constexpr int max_strings = 1000;
 
+  struct Entry {
+    int32_t number;
+    std::string text;
+    int32_t line;  // the header line that defined it
+  };
+
   // err gets the messages; line is the source preparation's line counter.
   StringTable(std::FILE* err, const int32_t& line) : err_(err), line_(line) {}
 
@@ -26,12 +32,13 @@ class StringTable {
   const std::string& strtab_lookup(int32_t number);
   // How many lookups found no text: each of them lost a part of its line.
   int32_t undefined_references() const { return undefined_references_; }
+  // The line that defined the number (its first definition); 0 for none.
+  int32_t defining_line(int32_t number) const;
+
+  // The definitions, in their order.
+  const std::vector<Entry>& entries() const { return entries_; }
 
  private:
-  struct Entry {
-    int32_t number;
-    std::string text;
-  };
   // Numbers above this do not fit the 16-bit number field and are refused.
   static constexpr int32_t max_number = 32767;
 

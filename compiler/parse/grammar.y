@@ -10,6 +10,8 @@
 
 %code {
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "parse/code_gen.h"
 #include "parse/token_handover.h"
@@ -46,8 +48,10 @@ static bool error_reports_resume(int lookahead);
    trailer_close) has an effect that cannot happen twice. */
 /* Bison's trace of shifts and reductions, switched on by set_parse_trace(). */
 %define parse.trace
-/* Only "syntax error" and "memory exhausted"; the report prints neither. */
-%define parse.error simple
+/* A syntax error hands the tokens the current state expects (from the
+   tables, see yyreport_syntax_error) to the diagnostics as data; the printed
+   line stays the same. A full stack still reports through yyerror. */
+%define parse.error custom
 /* Every conflict is one of the operator conflicts that precedence decides. */
 %expect 0
 
@@ -304,8 +308,20 @@ static int dravo_yylex(DRAVO_YYSTYPE* value, dravo::ParserContext& ctx) {
   return dravo::next_token(ctx, *value);
 }
 
-static void dravo_yyerror(dravo::ParserContext& ctx, const char* message) {
-  dravo::report_syntax_error(ctx, message);
+static void dravo_yyerror(dravo::ParserContext& ctx, const char* /*message*/) {
+  dravo::report_syntax_error(ctx, {});
+}
+
+// The names of the tokens the state at the error accepts, as the tables
+// give them (a character token in single quotes, end of input as Bison
+// names it).
+static int yyreport_syntax_error(const yypcontext_t* context, dravo::ParserContext& ctx) {
+  yysymbol_kind_t expected[YYNTOKENS];
+  const int count = yypcontext_expected_tokens(context, expected, YYNTOKENS);
+  std::vector<std::string_view> names;
+  for (int i = 0; i < count; ++i) names.push_back(yysymbol_name(expected[i]));
+  dravo::report_syntax_error(ctx, names);
+  return 0;
 }
 
 // Rule 15 ends a recovery by dropping the token that caused the error. After

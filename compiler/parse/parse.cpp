@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "parse/compilation.h"
+#include "parse/expected_tokens.h"
 #include "parse/code_gen.h"
 #include "parse/parser_context.h"
 
@@ -33,8 +34,8 @@ const char* scanned_word(const ParserContext& ctx) { return ctx.c.scanner.word_t
 int32_t scanned_int(const ParserContext& ctx) { return ctx.c.scanner.int_value(); }
 double scanned_real(const ParserContext& ctx) { return ctx.c.scanner.real_value(); }
 
-void report_syntax_error(ParserContext& ctx, const char* message) {
-  ctx.c.diag.report_syntax_error(message);
+void report_syntax_error(ParserContext& ctx, const std::vector<std::string_view>& expected) {
+  ctx.c.diag.report_syntax_error(expected_text(expected).c_str());
 }
 
 void parse_trace_print(const char* format, ...) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "parse/parse_value.h"
 
@@ -25,7 +27,9 @@ const char* scanned_word(const ParserContext& ctx);
 int32_t scanned_int(const ParserContext& ctx);
 double scanned_real(const ParserContext& ctx);
 
-void report_syntax_error(ParserContext& ctx, const char* message);
+// A syntax error; expected: the names of the tokens the parser's state
+// accepts (none when not known).
+void report_syntax_error(ParserContext& ctx, const std::vector<std::string_view>& expected);
 
 // Where the parser's trace goes (see set_parse_trace).
 void parse_trace_print(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -12,6 +12,14 @@ void ColumnMap::bytes_replaced(int32_t line, std::size_t column, std::size_t sou
                                static_cast<int32_t>(prepared_length)});
 }
 
+void ColumnMap::string_defined(int32_t number, int32_t line) { definitions_.push_back({number, line}); }
+
+void ColumnMap::string_referenced(int32_t line, std::size_t column, std::size_t length, int32_t number,
+                                  int32_t defined_on) {
+  references_.push_back(
+      {{line, static_cast<int32_t>(column), static_cast<int32_t>(length)}, number, defined_on});
+}
+
 // Replacements come in the order of their columns; shift is how far the
 // prepared line has moved ahead of the source before the next one. An end
 // (exclusive) within a replacement ends where the bytes it replaced end.

@@ -24,12 +24,17 @@ class ColumnMap final : public PreparationObserver {
   void header_line(int32_t line, std::size_t length) override;
   void bytes_replaced(int32_t line, std::size_t column, std::size_t source_length,
                       std::size_t prepared_length) override;
+  void string_defined(int32_t number, int32_t line) override;
+  void string_referenced(int32_t line, std::size_t column, std::size_t length, int32_t number,
+                         int32_t defined_on) override;
 
   // The place in the source of the prepared columns [start, end) of line. A
   // token that lies within a replacement is given the bytes it replaced.
   SourceSpan span(int32_t line, int start, int end) const;
 
   const std::vector<HeaderLine>& header_lines() const { return header_lines_; }
+  const std::vector<StringDefinition>& string_definitions() const { return definitions_; }
+  const std::vector<StringReference>& string_references() const { return references_; }
 
  private:
   struct Replacement {
@@ -41,6 +46,8 @@ class ColumnMap final : public PreparationObserver {
 
   std::unordered_map<int32_t, std::vector<Replacement>> replacements_;  // by line
   std::vector<HeaderLine> header_lines_;
+  std::vector<StringDefinition> definitions_;
+  std::vector<StringReference> references_;
 };
 
 }  // namespace dravo

@@ -1,6 +1,7 @@
 #include "unit/compile_source.h"
 
 #include <algorithm>
+#include <string>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,25 @@ void map_to_utf8_source(CompileResult& result, std::string_view source) {
     columns.map(n.placement);
     for (SourceSpan& r : n.references) columns.map(r);
   }
+  for (StringReference& r : result.index.string_references) columns.map(r.span);
+}
+
+// The message of a reference to an undefined string names its line; it
+// concerns the reference's "@n", in the order of the references.
+void place_undefined_references(std::vector<Diagnostic>& diagnostics, const std::vector<StringReference>& references) {
+  auto next = references.begin();
+  for (Diagnostic& d : diagnostics) {
+    if (d.kind != DiagnosticKind::string_header || d.where.line <= 0) continue;
+    for (auto r = next; r != references.end(); ++r) {
+      if (r->definition_line != 0) continue;
+      if (d.console == "Zeile " + std::to_string(r->span.line) + ": String-" + std::to_string(r->number) +
+                           " nicht definiert!\n") {
+        d.where = r->span;
+        next = r + 1;
+      }
+      break;
+    }
+  }
 }
 
 // The result when not even the streams could be made.
@@ -201,6 +221,11 @@ CompileResult compile_source(std::string_view source, const DefinitionFile& defi
   result.console_out = s.out.take();
   result.console_err = s.err.take();
   result.diagnostics = recorder.diagnostics(result.console_err, columns, ended);
+  place_undefined_references(result.diagnostics, columns.string_references());
+  if (options.index) {
+    result.index.string_definitions = columns.string_definitions();
+    result.index.string_references = columns.string_references();
+  }
   if (host.source_was_utf8()) map_to_utf8_source(result, source);
   return result;
 }

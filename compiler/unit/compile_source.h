@@ -47,7 +47,11 @@ struct Diagnostic {
   SourceSpan where;
   int32_t printed_line = 0;  // the line dravomac prints (0: none)
   std::string text;       // the German text alone, its lines joined by a blank
+  // (A reference to an undefined string stands on its "@n".)
   std::string console;    // exactly what dravomac prints for it
+  // A syntax error's tokens the parser expected, in words ("ENDIF oder
+  // ELSE"); empty when they are not known or too many to help.
+  std::string expected;
   bool ends_compilation = false;
 };
 
@@ -95,10 +99,26 @@ struct SourceBlock {
   int32_t else_line = 0;  // an IF's ELSE line, 0 when none
 };
 
+// A string of the string-definition header.
+struct StringDefinition {
+  int32_t number = 0;
+  int32_t line = 0;  // the header line that defines it (the first one)
+};
+
+// A reference "@n" after the header; the source preparation replaces it by
+// the string's text.
+struct StringReference {
+  SourceSpan span;            // the "@n" as the source has it
+  int32_t number = 0;
+  int32_t definition_line = 0;  // 0: no header line defines it
+};
+
 struct SourceIndex {
   std::vector<SourceToken> tokens;  // in source order
   std::vector<DeclaredName> names;  // in order of first appearance
   std::vector<SourceBlock> blocks;  // in order of their first lines
+  std::vector<StringDefinition> string_definitions;  // in their order
+  std::vector<StringReference> string_references;    // in source order
 };
 
 struct CompileResult {

@@ -109,11 +109,11 @@ const DiagnosticRecorder::Taken* DiagnosticRecorder::concerned_token(int32_t num
   return nullptr;
 }
 
-void DiagnosticRecorder::reporting(Event event, int32_t number) {
+void DiagnosticRecorder::reporting(Event event, int32_t number, std::string_view detail) {
   const std::size_t offset = err_.size();
   if (event == Event::numbered_error) {
     if (const Taken* t = concerned_token(number)) {
-      marks_.push_back({event, number, diag_.line(), t->line, t->start, t->end, offset});
+      marks_.push_back({event, number, diag_.line(), t->line, t->start, t->end, offset, {}});
       return;
     }
   }
@@ -124,7 +124,7 @@ void DiagnosticRecorder::reporting(Event event, int32_t number) {
   const bool at_line_end = line[start] == '\0' || line[start] == '\n' ||
                            (line[start] == '/' && line[start + 1] == '/');
   marks_.push_back({event, number, diag_.line(), diag_.line(), at_line_end ? -1 : start,
-                    at_line_end ? -1 : scanner_.token_end(), offset});
+                    at_line_end ? -1 : scanner_.token_end(), offset, std::string(detail)});
 }
 
 std::vector<Diagnostic> preparation_messages(const std::string& printed) {
@@ -164,7 +164,9 @@ std::vector<Diagnostic> DiagnosticRecorder::diagnostics(const std::string& conso
     if (m.event == Event::numbered_error) {
       const char* text = error_text(m.number);
       d.text = text != nullptr ? text : "";
-    } else if (m.event != Event::syntax_error) {
+    } else if (m.event == Event::syntax_error) {
+      d.expected = m.expected;
+    } else {
       d.text = plain_text(d.console);
       d.where = {};
       d.printed_line = 0;

@@ -26,7 +26,7 @@ class DiagnosticRecorder final : public DiagnosticObserver, public TokenObserver
   DiagnosticRecorder(const Diagnostics& diag, const Scanner& scanner, MemoryFile& err)
       : diag_(diag), scanner_(scanner), err_(err) {}
 
-  void reporting(Event event, int32_t number) override;
+  void reporting(Event event, int32_t number, std::string_view detail) override;
   // Keeps the tokens of the statement being parsed, and hands each on to
   // next (an index of the source) when there is one.
   void token_taken(int32_t code, const Scanner& scanner) override;
@@ -49,6 +49,7 @@ class DiagnosticRecorder final : public DiagnosticObserver, public TokenObserver
     int start;  // the token concerned on that line, -1 when it is not known
     int end;
     std::size_t offset;  // in the console text
+    std::string expected;
   };
   struct Taken {
     int32_t code = 0;

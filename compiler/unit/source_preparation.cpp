@@ -30,6 +30,11 @@ int32_t reference_number(const char* digits, const char** after) {
   return static_cast<int32_t>(n);
 }
 
+void tell_definitions(const StringTable& strings, PreparationObserver* observer) {
+  if (observer == nullptr) return;
+  for (const StringTable::Entry& e : strings.entries()) observer->string_defined(e.number, e.line);
+}
+
 // Writes one line of length characters with its references expanded.
 void write_expanded(const char* line, std::size_t length, StringTable& strings, BlockWriter& prepared,
                     int32_t line_number, PreparationObserver* observer) {
@@ -53,6 +58,8 @@ void write_expanded(const char* line, std::size_t length, StringTable& strings, 
     if (observer != nullptr) {
       observer->bytes_replaced(line_number, static_cast<std::size_t>(p - line),
                                static_cast<std::size_t>(after - p), text.size());
+      observer->string_referenced(line_number, static_cast<std::size_t>(p - line),
+                                  static_cast<std::size_t>(after - p), n, strings.defining_line(n));
     }
     copied = p = after;
   }
@@ -167,9 +174,11 @@ int32_t prepare_source(std::FILE* source, std::FILE* prepared, std::FILE* err,
       if (observer != nullptr) observer->header_line(line_number, length);
       continue;
     }
+    if (header_open) tell_definitions(strings, observer);
     header_open = false;
     write_expanded(line, length, strings, out, line_number, observer);
   }
+  if (header_open) tell_definitions(strings, observer);
   out.flush();
   // Not rewind(): the stream's error indicator must still show a failed write.
   std::fseek(prepared, 0, SEEK_SET);

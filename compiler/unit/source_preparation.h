@@ -22,6 +22,14 @@ class PreparationObserver {
   // the order of their columns.
   virtual void bytes_replaced(int32_t line, std::size_t column, std::size_t source_length,
                               std::size_t prepared_length) = 0;
+  // The reference "@number" of length bytes at column of line, right after
+  // its bytes_replaced; defined_on: the header line that defines the number,
+  // 0 when none does.
+  // Once the header is read: the string number defined on a header line
+  // (the first definition of each number, in their order).
+  virtual void string_defined(int32_t /*number*/, int32_t /*line*/) {}
+  virtual void string_referenced(int32_t /*line*/, std::size_t /*column*/, std::size_t /*length*/,
+                                 int32_t /*number*/, int32_t /*defined_on*/) {}
 
  protected:
   ~PreparationObserver() = default;

@@ -1,8 +1,13 @@
 // Quick fix for "Variable nicht deklariert": declare the name as INTEGER,
-// DOUBLE, PUNKT or CHARACTER, on a line of its own after the last
-// declaration (or after the macro's header and title when there is none).
+// DOUBLE, PUNKT or CHARACTER, on a line of its own in the declaration part
+// where its section may stand. Only the kinds its uses take are offered:
+// each fix is compiled first, and offered when the name's error is gone and
+// no other error came.
 #include <algorithm>
+#include <tuple>
 
+#include "declaration_place.h"
+#include "definitions.h"
 #include "language_features.h"
 #include "source_names.h"
 
@@ -11,7 +16,8 @@ namespace korvlsp {
 namespace {
 
 constexpr int32_t undeclared_variable = 201;
-constexpr const char* declaring_words[] = {"INTEGER", "DOUBLE", "PUNKT", "CHARACTER"};
+constexpr dravo::NameKind declared_kinds[] = {dravo::NameKind::integer, dravo::NameKind::double_,
+                                              dravo::NameKind::point, dravo::NameKind::character};
 
 // The undeclared name the diagnostic stands on.
 const dravo::DeclaredName* undeclared_at(const dravo::CompileResult& compiled, const dravo::SourceSpan& where) {
@@ -23,22 +29,54 @@ const dravo::DeclaredName* undeclared_at(const dravo::CompileResult& compiled, c
   return nullptr;
 }
 
-// The line (from 1) after which the declaration goes.
-int32_t declaration_line(const dravo::CompileResult& compiled, const LineIndex& lines) {
-  int32_t after = 0;
-  for (const dravo::DeclaredName& name : compiled.index.names) {
-    if (name.kind == dravo::NameKind::macro) {
-      after = std::max(after, name.declaration.line);
-      // A title line belongs right after the header.
-      const std::string_view next = lines.line(name.declaration.line);
-      const std::size_t start = next.find_first_not_of(" \t");
-      if (start != std::string_view::npos && next.substr(start).starts_with("MWTITEL"))
-        after = std::max(after, name.declaration.line + 1);
-    } else if (name.kind != dravo::NameKind::undeclared && name.kind != dravo::NameKind::label) {
-      after = std::max(after, name.declaration.line);
-    }
+// A line inserted after a line of the text (0: before the first).
+struct Insertion {
+  json edit;
+  std::string text;  // the whole text with the line inserted
+};
+
+Insertion insert_line(const std::string& text, const LineIndex& lines, int32_t after, const std::string& line) {
+  // Past the last line there is no line start to insert at: the text gets
+  // its line end first.
+  if (after >= lines.line_count()) {
+    const int32_t last = lines.line_count() - 1;
+    const json end = {{"line", last}, {"character", lines.utf16_length(last)}};
+    return {{{"range", {{"start", end}, {"end", end}}}, {"newText", "\n" + line}}, text + "\n" + line};
   }
-  return after;
+  const json start = {{"line", after}, {"character", 0}};
+  std::string changed = text;
+  changed.insert(lines.offset(after, 0), line + "\n");
+  return {{{"range", {{"start", start}, {"end", start}}}, {"newText", line + "\n"}}, std::move(changed)};
+}
+
+// An error as it stands before a line was inserted after line
+// inserted_after (-1: none was).
+using ErrorKey = std::tuple<int, int32_t, int32_t, int32_t, int32_t>;
+ErrorKey error_key(const dravo::Diagnostic& d, int32_t inserted_after) {
+  const auto before = [&](int32_t line) { return inserted_after >= 0 && line > inserted_after + 1 ? line - 1 : line; };
+  return {static_cast<int>(d.kind), d.number, before(d.where.line), d.where.column, before(d.printed_line)};
+}
+
+// Whether the fixed text compiles with the name's errors gone and no other
+// error that the text did not have.
+bool fixes_alone(const dravo::CompileResult& original, const std::string& fixed_text, int32_t inserted_after,
+                 const dravo::DeclaredName& name, const Definitions& definitions) {
+  const dravo::CompileResult fixed =
+      dravo::compile_source(fixed_text, definitions.file(), {.index = false, .listing = false});
+  std::vector<ErrorKey> had;
+  for (const dravo::Diagnostic& d : original.diagnostics) had.push_back(error_key(d, -1));
+  std::sort(had.begin(), had.end());
+  for (const dravo::Diagnostic& d : fixed.diagnostics) {
+    const ErrorKey key = error_key(d, inserted_after);
+    if (d.number == undeclared_variable) {
+      for (const dravo::SourceSpan& use : name.references)
+        if (std::get<2>(key) == use.line && std::get<3>(key) == use.column) return false;
+    }
+    const auto found = std::lower_bound(had.begin(), had.end(), key);
+    if (found == had.end() || *found != key) return false;
+    had.erase(found);
+  }
+  return true;
 }
 
 // The diagnostics the client sends back, each checked to be one: an object
@@ -84,22 +122,15 @@ json code_actions(const RequestContext& request) {
     for (const json& c : client_diagnostics)
       if (c.value("code", json()) == undeclared_variable && c["range"]["start"]["line"] == shown - 1)
         matching.push_back(c);
-    const int32_t after = declaration_line(compiled, lines);
-    const json at = {{"line", after}, {"character", 0}};
-    // Past the last line there is no line start to insert at: the text
-    // gets its line end first.
-    const bool at_end = after >= lines.line_count();
-    const json position = at_end ? json{{"line", lines.line_count() - 1},
-                                        {"character", lines.utf16_length(lines.line_count() - 1)}}
-                                 : at;
-    for (const char* word : declaring_words) {
-      const std::string line = std::string(word) + " " + name->name;
+    for (const dravo::NameKind kind : declared_kinds) {
+      const std::string word = kind_word(kind);
+      const int32_t after = declaration_place(compiled.index, kind);
+      const Insertion insertion = insert_line(request.document.text(), lines, after, word + " " + name->name);
+      if (!fixes_alone(compiled, insertion.text, after, *name, request.definitions)) continue;
       actions.push_back({{"title", name->name + " als " + word + " deklarieren"},
                          {"kind", "quickfix"},
                          {"diagnostics", matching},
-                         {"edit", {{"changes", {{request.document.uri(),
-                                                 json::array({{{"range", {{"start", position}, {"end", position}}},
-                                                               {"newText", at_end ? "\n" + line : line + "\n"}}})}}}}}});
+                         {"edit", {{"changes", {{request.document.uri(), json::array({insertion.edit})}}}}}});
     }
   }
   return actions;

@@ -1,9 +1,11 @@
 // Hover: a variable's kind and declaration line, a label's placing, a
 // keyword's syntax and description from the compiler's keyword table, a
-// menu's number and a parameter's code and type from the definition file.
+// menu's number and a parameter's code and type from the definition file, an
+// "@n" reference's header line.
 #include "keyword_words.h"
 #include "language_features.h"
 #include "source_names.h"
+#include "string_references.h"
 
 namespace korvlsp {
 
@@ -50,6 +52,17 @@ std::string host_name_text(const RequestContext& request, const dravo::SourceTok
 json hover(const RequestContext& request) {
   const SourcePosition at = source_position(request.lines(), required(request.params, "position"));
   const dravo::CompileResult& compiled = request.compiled();
+  if (const dravo::StringReference* reference = string_reference_at(compiled, at)) {
+    const std::string number = "@" + std::to_string(reference->number);
+    const std::string_view line = definition_text(request.lines(), reference->definition_line);
+    std::string text = "`";
+    if (line.empty()) {
+      text.append(number).append("`: nicht definiert");
+    } else {
+      text.append(line).append("`\n\ndefiniert in Zeile ").append(std::to_string(reference->definition_line));
+    }
+    return markdown(text, lsp_range(request.lines(), reference->span));
+  }
   if (const dravo::DeclaredName* name = name_at(compiled, at)) {
     for (const dravo::SourceSpan& span : occurrences(*name))
       if (span_contains(span, at)) return markdown(name_text(*name), lsp_range(request.lines(), span));

@@ -11,17 +11,31 @@ namespace korvlsp {
 namespace {
 
 // A syntax error's console line names only its line; the editor shows the
-// words before it.
-constexpr const char* syntax_error_text = "Syntax - Fehler";
+// words before it and what the parser expected there.
+std::string syntax_error_text(const dravo::Diagnostic& found) {
+  std::string text = "Syntax - Fehler";
+  if (!found.expected.empty()) text.append(": erwartet ").append(found.expected);
+  return text;
+}
+
+// An error found at the end of the input is reported on the line after the
+// last: the editor shows it on the last line, which it has (the empty rest
+// after a final line end is none).
+dravo::SourceSpan within(const LineIndex& lines, const dravo::SourceSpan& place) {
+  int32_t last = lines.line_count();
+  if (last > 1 && lines.line(last - 1).empty()) --last;
+  if (place.line <= last) return place;
+  return {last, -1, 0};
+}
 
 json diagnostic(const LineIndex& lines, const dravo::Diagnostic& found, const std::string& uri) {
   const bool syntax = found.kind == dravo::DiagnosticKind::syntax_error && found.text.empty();
   const bool on_printed_line = found.printed_line == 0 || found.where.line == found.printed_line;
   const dravo::SourceSpan place = on_printed_line ? found.where : dravo::SourceSpan{found.printed_line, -1, 0};
-  json d = {{"range", lsp_range(lines, place)},
+  json d = {{"range", lsp_range(lines, within(lines, place))},
             {"severity", 1},
             {"source", "dravomac"},
-            {"message", syntax ? syntax_error_text : found.text}};
+            {"message", syntax ? syntax_error_text(found) : found.text}};
   if (found.number != 0) d["code"] = found.number;
   if (!on_printed_line && found.where.line > 0) {
     d["relatedInformation"] = json::array(

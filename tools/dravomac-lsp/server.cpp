@@ -53,6 +53,7 @@ json capabilities() {
       {"completionProvider", {{"triggerCharacters", {"#", "$"}}}},
       {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
       {"signatureHelpProvider", {{"triggerCharacters", {"(", ","}}}},
+      {"workspaceSymbolProvider", true},
   };
 }
 
@@ -196,6 +197,11 @@ json Server::answer_request(const std::string& method, const json& params) {
     shut_down_ = true;
     return nullptr;
   }
+  if (method == "workspace/symbol") {
+    const json& query = required(params, "query");
+    if (!query.is_string()) throw LspError(error_code::invalid_params, "query is not a string");
+    return workspace_.symbols(query.get<std::string>(), *definitions_);
+  }
   for (const DocumentRequest& request : document_requests) {
     if (request.method == method) {
       Document& document = document_of(params);
@@ -220,6 +226,7 @@ json Server::initialize(const json& params) {
   }
   definitions_ = std::make_unique<Definitions>(definition_places(client_choice, search_),
                                                client_choice.empty() ? &search_.environment : nullptr);
+  workspace_.take_folders(params);
   initialized_ = true;
   return {{"capabilities", capabilities()},
           {"serverInfo", {{"name", "dravomac-lsp"}, {"version", KORV_VERSION}}}};

@@ -16,6 +16,7 @@
 
 #include "definitions.h"
 #include "document.h"
+#include "workspace_symbols.h"
 
 namespace korvlsp {
 
@@ -99,6 +100,7 @@ class Server {
   std::map<std::string, Clock::time_point> unindexed_;
   // The documents over the size limit whose user was told so.
   std::set<std::string> told_oversized_;
+  Workspace workspace_;
 };
 
 }  // namespace korvlsp

@@ -3,6 +3,7 @@
 // syntax error on its line, nothing more and nothing less.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -14,9 +15,22 @@
 namespace korvlsp::test {
 namespace {
 
+// The number of the text's last line (from 1): the empty rest after a
+// final line end is none.
+int last_line(const std::string& text) {
+  int lines = 1;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    if ((text[i] == '\n' || text[i] == '\r') && i + 1 < text.size()) ++lines;
+  }
+  return lines;
+}
+
 // What dravomac printed, in its order: "N L TEXT" for a numbered error,
-// "S L" for a syntax error.
-std::vector<std::string> printed_errors(const std::string& err) {
+// "S L" for a syntax error; a line after the last one of the text is the
+// last one, where an editor shows it.
+std::vector<std::string> printed_errors(const std::string& err, int last) {
+  const auto shown = [last](const std::string& line) { return std::to_string(std::min(std::stoi(line), last)); };
   static const std::regex numbered(R"(^ Fehler (\d+) in Zeile (\d+): (.*)$)");
   static const std::regex syntax(R"(^ Syntax - Fehler in Zeile (\d+) $)");
   std::vector<std::string> found;
@@ -24,8 +38,8 @@ std::vector<std::string> printed_errors(const std::string& err) {
   std::string line;
   std::smatch m;
   while (std::getline(lines, line)) {
-    if (std::regex_match(line, m, numbered)) found.push_back(m[1].str() + " " + m[2].str() + " " + m[3].str());
-    else if (std::regex_match(line, m, syntax)) found.push_back("S " + m[1].str());
+    if (std::regex_match(line, m, numbered)) found.push_back(m[1].str() + " " + shown(m[2].str()) + " " + m[3].str());
+    else if (std::regex_match(line, m, syntax)) found.push_back("S " + shown(m[1].str()));
   }
   return found;
 }
@@ -51,7 +65,10 @@ std::vector<std::string> published_errors(const nlohmann::json& diagnostics, con
     if (d.contains("code")) {
       found.push_back(std::to_string(d["code"].get<int>()) + " " + std::to_string(line) + " " +
                       d["message"].get<std::string>());
-    } else if (d["message"] == "Syntax - Fehler") {
+    } else if (d["message"].get<std::string>().rfind("Syntax - Fehler", 0) == 0) {
+      // The words dravomac prints, then what the parser expected, if it says.
+      const std::string rest = d["message"].get<std::string>().substr(15);
+      EXPECT_TRUE(rest.empty() || (rest.rfind(": erwartet ", 0) == 0 && rest.size() > 11)) << rest;
       found.push_back("S " + std::to_string(line));
     } else {
       // Any other message is what dravomac printed, its lines joined.
@@ -75,7 +92,7 @@ TEST(DiagnosticsLaw, EveryLawMacroGetsTheErrorsDravomacPrints) {
     const korvtest::RunResult run = dir.run_dravomac({source.base});
     const std::string uri = "file:///law/" + source.base + ".M2S";
     session.open(uri, text);
-    const std::vector<std::string> printed = printed_errors(run.err);
+    const std::vector<std::string> printed = printed_errors(run.err, last_line(text));
     EXPECT_EQ(published_errors(session.diagnostics(uri), run.err), printed)
         << source.base << "\n" << run.err;
     if (!printed.empty()) ++with_errors;

@@ -69,6 +69,46 @@ TEST_F(Transcript, ClosingADocumentClearsItsDiagnostics) {
             -32602);
 }
 
+struct SyntaxCase {
+  const char* name;
+  std::string source;
+  json diagnostic;  // the first one published: range and message
+};
+
+void PrintTo(const SyntaxCase& c, std::ostream* os) { *os << c.name; }
+
+class SyntaxError : public Transcript, public testing::WithParamInterface<SyntaxCase> {};
+
+// A syntax error says what the parser's tables expected there, in a few
+// words, on the line dravomac names (the next one when the parser found it
+// at a line's end); one found at the end of the input stands on the last
+// line.
+TEST_P(SyntaxError, SaysWhatTheParserExpected) {
+  const SyntaxCase& c = GetParam();
+  open(c.source);
+  const json diagnostics = published(client)["diagnostics"];
+  ASSERT_FALSE(diagnostics.empty());
+  EXPECT_EQ((json{{"range", diagnostics[0]["range"]}, {"message", diagnostics[0]["message"]}}), c.diagnostic)
+      << diagnostics.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyntaxError,
+    testing::Values(
+        SyntaxCase{"EndOfMacroInsideIf", "BEGIN MAKRO S\nINTEGER A\nIF (A > 1) THEN\nA = 2\nENDE MAKRO\n",
+                   {{"range", range(4, 5, 10)}, {"message", "Syntax - Fehler: erwartet Menuename"}}},
+        SyntaxCase{"MissingThen", "BEGIN MAKRO S\nINTEGER A\nIF (A > 1)\nENDIF\nENDE MAKRO\n",
+                   {{"range", range(3, 0, 5)}, {"message", "Syntax - Fehler: erwartet THEN"}}},
+        SyntaxCase{"OpenParenthesis", "BEGIN MAKRO S\nINTEGER A\nA = (1 + 2\nENDE MAKRO\n",
+                   {{"range", range(3, 0, 10)}, {"message", "Syntax - Fehler: erwartet Rechenzeichen oder ')'"}}},
+        SyntaxCase{"TooManyToSay", "BEGIN MAKRO S\nINTEGER A\nA = = 2\nENDE MAKRO\n",
+                   {{"range", range(2, 4, 5)}, {"message", "Syntax - Fehler"}}},
+        SyntaxCase{"AfterTheLastLine", "BEGIN MAKRO S\nINTEGER A\nIF (A > 1) THEN\nA = 2\n",
+                   {{"range", range(3, 0, 5)}, {"message", "Syntax - Fehler"}}},
+        SyntaxCase{"AfterTheLastLineWithoutLineEnd", "BEGIN MAKRO S\nINTEGER A\nIF (A > 1) THEN\nA = 2",
+                   {{"range", range(3, 0, 5)}, {"message", "Syntax - Fehler"}}}),
+    [](const testing::TestParamInfo<SyntaxCase>& info) { return info.param.name; });
+
 TEST(DiagnosticsWithoutDefinitionFile, TheCompilersFatalLineStandsOnLineOne) {
   LspClient client;
   client.initialize({{"definitionFile", "/nonexistent/KORV2D.BEF"}});

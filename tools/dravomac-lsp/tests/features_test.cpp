@@ -15,10 +15,6 @@ const std::string block_macro = navigation_macro.substr(0, navigation_macro.rfin
                                 "ENDIF\n"                  // 10
                                 "ENDE MAKRO\n";            // 11
 
-json hover_of(const std::string& text, const json& r) {
-  return {{"contents", {{"kind", "markdown"}, {"value", text}}}, {"range", r}};
-}
-
 TEST_F(Transcript, HoverNamesKindsPlacesAndKeywordsFromTheirTable) {
   open(block_macro);
   EXPECT_EQ(result("textDocument/hover", at(4, 2)),

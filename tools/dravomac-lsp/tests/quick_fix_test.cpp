@@ -10,7 +10,9 @@ json published(LspClient& client) {
   return note ? (*note)["params"]["diagnostics"] : json();
 }
 
-TEST_F(Transcript, UndeclaredVariableIsDeclaredByTheQuickFixOfEachKind) {
+// Only the kinds the name's uses take are offered: a number is assigned to
+// ZAEHLEN, which a PUNKT or CHARACTER variable does not take.
+TEST_F(Transcript, UndeclaredVariableIsDeclaredByTheQuickFixOfEachFittingKind) {
   std::string text = navigation_macro;
   text.replace(text.find("ZAEHLER = 1"), 11, "ZAEHLEN = 1");
   open(text);
@@ -19,9 +21,9 @@ TEST_F(Transcript, UndeclaredVariableIsDeclaredByTheQuickFixOfEachKind) {
   const json actions = result("textDocument/codeAction", {{"textDocument", {{"uri", macro_uri}}},
                                                          {"range", range(4, 0, 0)},
                                                          {"context", {{"diagnostics", diagnostics}}}});
-  ASSERT_EQ(actions.size(), 4u) << actions.dump();
-  const char* words[] = {"INTEGER", "DOUBLE", "PUNKT", "CHARACTER"};
-  for (int i = 0; i < 4; ++i) {
+  ASSERT_EQ(actions.size(), 2u) << actions.dump();
+  const char* words[] = {"INTEGER", "DOUBLE"};
+  for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(actions[i]["title"], std::string("ZAEHLEN als ") + words[i] + " deklarieren");
     EXPECT_EQ(actions[i]["kind"], "quickfix");
     EXPECT_EQ(actions[i]["diagnostics"], json::array({diagnostics[0]}));
@@ -32,6 +34,45 @@ TEST_F(Transcript, UndeclaredVariableIsDeclaredByTheQuickFixOfEachKind) {
   change(apply_edits(text, actions[0]["edit"]["changes"][macro_uri]), 2);
   EXPECT_EQ(published(client), json::array());
 }
+
+struct PlaceCase {
+  const char* name;
+  std::string declarations;  // the lines between header and statement
+  int line;                  // where the DOUBLE declaration goes (from 0)
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class DeclarationPlace : public Transcript, public testing::WithParamInterface<PlaceCase> {};
+
+// The declaration goes where its section may open: after the sections
+// before it, before those after it, after the header and title when there
+// are none.
+TEST_P(DeclarationPlace, TheDoubleDeclarationGoesWhereItsSectionMayStand) {
+  const PlaceCase& c = GetParam();
+  const std::string text = "BEGIN MAKRO ORT\n" + c.declarations + "HOHE = 2.5\nENDE MAKRO\n";
+  open(text);
+  const json diagnostics = published(client);
+  int use = 0;
+  for (std::size_t at = 0; (at = text.find('\n', at)) < text.find("HOHE"); ++at) ++use;
+  const json actions = result("textDocument/codeAction", {{"textDocument", {{"uri", macro_uri}}},
+                                                         {"range", range(use, 0, 0)},
+                                                         {"context", {{"diagnostics", diagnostics}}}});
+  ASSERT_EQ(actions.size(), 2u) << actions.dump();
+  EXPECT_EQ(actions[1]["title"], "HOHE als DOUBLE deklarieren");
+  EXPECT_EQ(actions[1]["edit"]["changes"][macro_uri][0]["range"], range(c.line, 0, 0));
+  change(apply_edits(text, actions[1]["edit"]["changes"][macro_uri]), 2);
+  EXPECT_EQ(published(client), json::array());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, DeclarationPlace,
+    testing::Values(PlaceCase{"NoDeclarations", "", 1},
+                    PlaceCase{"AfterTheTitle", "MWTITEL = \"Ort\"\n", 2},
+                    PlaceCase{"BeforeALaterSection", "PUNKT ECKE\n", 1},
+                    PlaceCase{"AfterAnEarlierSection", "INTEGER I\n// Punkte\nPUNKT ECKE\n", 2},
+                    PlaceCase{"AfterItsOwnSection", "INTEGER I\nDOUBLE A\nDOUBLE B\nPUNKT ECKE\n", 4}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 // A name at the line's end is reported once the parser has read past the
 // line: the fix is still offered on the name's own line.
@@ -50,7 +91,7 @@ TEST_F(Transcript, UndeclaredNameAtTheLineEndGetsTheQuickFix) {
     const json actions = result("textDocument/codeAction", {{"textDocument", {{"uri", macro_uri}}},
                                                            {"range", range(line, 10, 10)},
                                                            {"context", {{"diagnostics", diagnostics}}}});
-    ASSERT_EQ(actions.size(), 4u) << actions.dump();
+    ASSERT_EQ(actions.size(), 2u) << actions.dump();
     EXPECT_EQ(actions[0]["title"], "ZAEHLEN als INTEGER deklarieren");
     EXPECT_EQ(actions[0]["diagnostics"].size(), 1u) << actions.dump();
   }

@@ -30,6 +30,10 @@ inline json at(int line, int character) {
   return {{"textDocument", {{"uri", macro_uri}}}, {"position", {{"line", line}, {"character", character}}}};
 }
 
+inline json hover_of(const std::string& text, const json& r) {
+  return {{"contents", {{"kind", "markdown"}, {"value", text}}}, {"range", r}};
+}
+
 inline const std::string& law_definition_file() {
   static const std::string path = temporary_file("KORV2D.BEF", korvtest::law_definitions());
   return path;
