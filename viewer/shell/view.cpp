@@ -13,6 +13,7 @@
 #include "doc.h"
 #include "docmanager.h"
 #include "log_watch.h"
+#include "loop_probe.h"
 #include "overview_page.h"
 #include "printout.h"
 #include "report_canvas.h"
@@ -36,8 +37,9 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// More than a screen holds.
-constexpr std::size_t kFirstScreenLines = 200;
+// More than a screen holds, and more than a short log has: such a log is
+// read whole before the open returns.
+constexpr int32_t kFirstSliceRecords = 1000;
 
 CKorvZeitView::WarningHandler& Handler() {
   static CKorvZeitView::WarningHandler handler;
@@ -99,20 +101,6 @@ wxPrintout* CKorvZeitView::OnCreatePrintout() {
   return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_, text_->GetFont());
 }
 
-void CKorvZeitView::AppendLine(const std::string& text) {
-  if (!incoming_) incoming_ = std::make_shared<korvzeit::ReportLines>();
-  incoming_->Append(text);
-  if (!quiet_ && incoming_->Count() == kFirstScreenLines) ShowFirstScreen();
-}
-
-// A long log shows its first screen at once, while the rest is still
-// being read: the lines already stand where the report goes in any case
-// (a report that fails after its first line is shown as far as it got).
-void CKorvZeitView::ShowFirstScreen() {
-  text_->SetLines(incoming_);
-  text_->Update();
-}
-
 // Room for the lines the log's size promises (one line a record, some 64
 // bytes each, and the five lines around them); a log that is cut short or
 // lies about its size only costs a little more or less room.
@@ -129,12 +117,6 @@ std::shared_ptr<korvzeit::ReportLines> CKorvZeitView::NewLinesFor(const wxString
 
 void CKorvZeitView::ShowWarning(const std::string& text) {
   const wxString message = wxString::FromUTF8(text.data(), text.size());
-  if (quiet_) {
-    quietWarning_ = message;
-    return;
-  }
-  // What the report wrote so far stands in the view while the box is up.
-  if (incoming_ && !incoming_->Empty()) ShowIncoming();
   if (Handler()) {
     Handler()(message);
     return;
@@ -144,7 +126,7 @@ void CKorvZeitView::ShowWarning(const std::string& text) {
 }
 
 void CKorvZeitView::Clear() {
-  incoming_.reset();
+  StopReading();
   lines_ = std::make_shared<korvzeit::ReportLines>();
   text_->SetLines(lines_);
   ShowLog(wxString());
@@ -159,38 +141,119 @@ void CKorvZeitView::SetTarget(const std::optional<int64_t>& targetSeconds) {
   overview_->SetTarget(targetSeconds);
 }
 
-void CKorvZeitView::BeginReport(const wxString& path) {
+void CKorvZeitView::StopReading() {
+  slices_.Stop();
+  follower_.Stop();
+  reading_ = Reading::kNone;
+  incoming_.reset();
+  changedWhileReading_ = false;
+}
+
+bool CKorvZeitView::OpenLog(const wxString& path) {
+  StopReading();
   incoming_ = NewLinesFor(path);
   incomingLog_ = path;
   incomingShown_ = false;
+  if (!follower_.Start(path.utf8_string(), *incoming_)) return FinishOpen(korvzeit::ReportFollower::Step::kFailed);
+  reading_ = Reading::kOpen;
+  // A short log is read at once; a long one shows its first screen now.
+  const auto step = follower_.Read(korvzeit::SliceDeadline(), kFirstSliceRecords);
+  if (step != korvzeit::ReportFollower::Step::kMore) return FinishOpen(step);
+  ShowIncoming();
+  text_->Update();
+  ShowProgress();
+  slices_.Run();
+  return true;
 }
 
-bool CKorvZeitView::EndReport() {
-  if (incoming_ && !incoming_->Empty()) ShowIncoming();
+// What the report wrote stands in the view before a warning is shown.
+bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
+  reading_ = Reading::kNone;
+  if (incomingShown_) {
+    text_->ReplaceLines(lines_);
+  } else if (incoming_ && !incoming_->Empty()) {
+    ShowIncoming();
+  }
   incoming_.reset();
-  if (incomingShown_) ShowLog(incomingLog_);
-  return incomingShown_;
+  ShowStatus(wxString());
+  const bool complete = step == korvzeit::ReportFollower::Step::kDone;
+  korvzeit::LoopProbe::Note("report-read");
+  if (!complete) ShowWarning(follower_.Log().Failure());
+  if (changedWhileReading_) Refresh(shownLog_);
+  return complete;
 }
 
 void CKorvZeitView::ShowIncoming() {
-  lines_ = std::move(incoming_);
-  incoming_.reset();
+  lines_ = incoming_;
   incomingShown_ = true;
   text_->SetLines(lines_);
+  ShowLog(incomingLog_);
 }
 
 void CKorvZeitView::Refresh(const wxString& path) {
-  incoming_ = NewLinesFor(path);
-  quiet_ = true;
-  quietWarning_.clear();
-  korvzeit::ReportWorkingTimes(*this, path.utf8_string());
-  quiet_ = false;
-  lines_ = std::move(incoming_);
+  if (reading_ != Reading::kNone) {
+    changedWhileReading_ = true;
+    return;
+  }
+  changedWhileReading_ = false;
+  incomingLog_ = path;
+  incoming_ = std::make_shared<korvzeit::ReportLines>();
+  if (path == shownLog_ && follower_.Log().Path() == path.utf8_string() && follower_.Resume(*incoming_)) {
+    reading_ = Reading::kAppended;
+  } else {
+    incoming_ = NewLinesFor(path);
+    if (!follower_.Start(path.utf8_string(), *incoming_)) {
+      FinishUpdate(korvzeit::ReportFollower::Step::kFailed);
+      return;
+    }
+    reading_ = Reading::kWhole;
+  }
+  slices_.Run();
+}
+
+bool CKorvZeitView::ReadSlice() {
+  const auto step = follower_.Read(korvzeit::SliceDeadline());
+  if (step == korvzeit::ReportFollower::Step::kMore) {
+    if (reading_ == Reading::kOpen) text_->ReplaceLines(lines_);
+    ShowProgress();
+    return true;
+  }
+  if (reading_ == Reading::kOpen) {
+    FinishOpen(step);
+  } else {
+    FinishUpdate(step);
+  }
+  return false;
+}
+
+// The appended records' lines take the place of the old closing lines, in
+// the lines shown unless a print job holds them.
+void CKorvZeitView::FinishUpdate(korvzeit::ReportFollower::Step step) {
+  const bool followEnd = text_->FollowsEnd();
+  if (reading_ == Reading::kAppended) {
+    if (lines_.use_count() > 2) lines_ = std::make_shared<korvzeit::ReportLines>(*lines_);
+    lines_->Truncate(lines_->Count() - std::min(lines_->Count(), korvzeit::ReportFollower::kClosingLines));
+    lines_->AppendAll(*incoming_);
+  } else {
+    lines_ = incoming_;
+  }
+  reading_ = Reading::kNone;
   incoming_.reset();
-  text_->ReplaceLines(lines_);
-  ShowLog(path);
+  text_->ReplaceLines(lines_, followEnd);
+  korvzeit::LoopProbe::Note("report-updated");
+  ShowLog(incomingLog_);
   // The first line of a warning is the message itself.
-  ShowStatus(quietWarning_.BeforeFirst('\n'));
+  const bool complete = step == korvzeit::ReportFollower::Step::kDone;
+  ShowStatus(complete ? wxString() : wxString::FromUTF8(follower_.Log().Failure()).BeforeFirst('\n'));
+  if (changedWhileReading_) Refresh(incomingLog_);
+}
+
+void CKorvZeitView::ShowProgress() {
+  const korvzeit::LogFollower& log = follower_.Log();
+  const int percent = log.RecordCount() > 1
+                          ? static_cast<int>(int64_t{100} * (log.NextRecord() - 1) / (log.RecordCount() - 1))
+                          : 0;
+  ShowStatus(wxString::Format(korvzeit::Text(korvzeit::text::kReadingProgress), percent));
 }
 
 void CKorvZeitView::OnCopy(wxCommandEvent&) { text_->Copy(); }

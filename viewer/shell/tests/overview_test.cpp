@@ -166,6 +166,7 @@ TEST_F(OverviewTest, PageShowsTheRowsOfTheCommandLinesSummary) {
 TEST_F(OverviewTest, WrongDateKeepsTheRowsShown) {
   RunningApp run({KORVZEIT_SAMPLE_LOG});
   COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
   SetOnPage(run, page, {0, "2024-03-05", "", 0, ""});
   const auto shown = TableOnPage(page);
   for (const char* wrong : {"2024-13-01", "5.3.2024", "2024-03"}) {
@@ -183,6 +184,7 @@ TEST_F(OverviewTest, PageFollowsTheOpenLog) {
   WriteLog(log, SamplePeriods(3));
   RunningApp run({log.string()});
   COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
   WriteLog(log, SamplePeriods(9));
   const auto expected = SummaryTable({"--summary=day", log.string()});
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -224,10 +226,14 @@ TEST_F(OverviewTest, TargetIsKeptInTheSettingsFile) {
   }
   {
     RunningApp run({KORVZEIT_SAMPLE_LOG});
+    View(run).Pages()->SetSelection(1);
     EXPECT_EQ(View(run).Overview()->Command().targetSeconds, 7 * 3600 + 45 * 60);
     EXPECT_EQ(TableOnPage(*View(run).Overview()),
               SummaryTable({"--summary=day", "--target=7:45", KORVZEIT_SAMPLE_LOG}));
     run.manager().SetTarget(std::nullopt);
+    // A second application in one process must not draw the table's
+    // header: the toolkit's header widget from the first one is gone.
+    View(run).Pages()->SetSelection(0);
   }
   EXPECT_EQ(FileText(settings).find("Target"), std::string::npos) << FileText(settings);
 }
