@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/wrapsizer.h>
 
 #include "duration_text.h"
 #include "loop_probe.h"
@@ -46,18 +47,22 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   for (const char* name : korvzeit::kOverviewPrograms) program_->Append(Text(name));
   program_->SetSelection(0);
 
-  auto* fields = new wxBoxSizer(wxHORIZONTAL);
-  const auto label = [&](const char* text) {
-    fields->Add(new wxStaticText(this, wxID_ANY, Text(text)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+  // Each label stays with its field; a narrow page wraps them to a second
+  // row instead of drawing one over another.
+  auto* fields = new wxWrapSizer(wxHORIZONTAL);
+  const auto labelled = [&](const char* text, wxWindow* field) {
+    auto* pair = new wxBoxSizer(wxHORIZONTAL);
+    pair->Add(new wxStaticText(this, wxID_ANY, Text(text)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    pair->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    fields->Add(pair, 0, wxTOP | wxBOTTOM, 2);
   };
-  label(korvzeit::text::kGroupingLabel);
-  fields->Add(grouping_, 0, wxALIGN_CENTER_VERTICAL);
-  label(korvzeit::text::kFromLabel);
-  fields->Add(from_, 1, wxALIGN_CENTER_VERTICAL);
-  label(korvzeit::text::kToLabel);
-  fields->Add(to_, 1, wxALIGN_CENTER_VERTICAL);
-  label(korvzeit::text::kProgramLabel);
-  fields->Add(program_, 0, wxALIGN_CENTER_VERTICAL);
+  for (wxTextCtrl* field : {from_, to_}) {
+    field->SetMinSize(wxSize(field->GetTextExtent("0000-00-00").x + FromDIP(24), -1));
+  }
+  labelled(korvzeit::text::kGroupingLabel, grouping_);
+  labelled(korvzeit::text::kFromLabel, from_);
+  labelled(korvzeit::text::kToLabel, to_);
+  labelled(korvzeit::text::kProgramLabel, program_);
 
   table_ = new CSummaryTable(this);
   chart_ = new CSummaryChart(this);
@@ -222,7 +227,7 @@ void COverviewPage::ShowProgress(bool more) {
 void COverviewPage::Publish() {
   if (builder_) {
     summary_ = builder_->Finish(target_, choice_.filter);
-    korvzeit::LoopProbe::Note("overview-summed");
+    if (!path_.empty()) korvzeit::LoopProbe::Note("overview-summed");
   } else {
     summary_ = korvzeit::Summary{};
     summary_.by = choice_.by;

@@ -4,6 +4,7 @@
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -80,10 +81,18 @@ bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
     text_->SetDropTarget(new DropTarget(*manager));
     overview_->SetDropTarget(new DropTarget(*manager));
     overview_->SetTarget(manager->Settings().targetSeconds);
+    overview_->Choose(manager->Settings().overview);
+    pages_->SetSelection(static_cast<size_t>(manager->Settings().page));
   }
   frame->Layout();
   Activate(true);
   return true;
+}
+
+bool CKorvZeitView::OnClose(bool deleteWindow) {
+  if (auto* manager = dynamic_cast<CKorvZeitDocManager*>(GetDocumentManager()))
+    manager->RememberPages(pages_->GetSelection() == 1 ? 1 : 0, overview_->Choice());
+  return wxView::OnClose(deleteWindow);
 }
 
 void CKorvZeitView::OnDraw(wxDC*) {
@@ -256,15 +265,33 @@ void CKorvZeitView::ShowProgress() {
   ShowStatus(wxString::Format(korvzeit::Text(korvzeit::text::kReadingProgress), percent));
 }
 
-void CKorvZeitView::OnCopy(wxCommandEvent&) { text_->Copy(); }
+void CKorvZeitView::OnCopy(wxCommandEvent&) {
+  if (wxTextCtrl* field = FocusedField()) {
+    field->Copy();
+    return;
+  }
+  text_->Copy();
+}
 
-void CKorvZeitView::OnSelectAll(wxCommandEvent&) { text_->SelectAll(); }
+void CKorvZeitView::OnSelectAll(wxCommandEvent&) {
+  if (wxTextCtrl* field = FocusedField()) {
+    field->SelectAll();
+    return;
+  }
+  text_->SelectAll();
+}
 
-void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(text_->HasSelection()); }
+void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) {
+  const wxTextCtrl* field = FocusedField();
+  event.Enable(field ? field->CanCopy() : text_->HasSelection());
+}
 
 void CKorvZeitView::OnUpdateSelectAll(wxUpdateUIEvent& event) {
-  event.Enable(!text_->IsEmpty());
+  event.Enable(FocusedField() || !text_->IsEmpty());
 }
+
+// A text field in focus (the overview's dates) owns the editing keys.
+wxTextCtrl* CKorvZeitView::FocusedField() { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()); }
 
 void CKorvZeitView::OnFind(wxCommandEvent&) {
   if (findDialog_) {

@@ -20,9 +20,11 @@
 #include "report_search.h"
 #include "slice_runner.h"
 
+class CKorvZeitDocManager;
 class COverviewPage;
 class CReportCanvas;
 class wxNotebook;
+class wxTextCtrl;
 
 class CKorvZeitView : public wxView {
  public:
@@ -71,6 +73,10 @@ class CKorvZeitView : public wxView {
   // warning and leaves no file. True when the file was written.
   bool ExportTo(const wxString& path, korvzeit::ExportKind kind);
 
+  // Notes the page in front and the overview's choice in the settings
+  // as the window closes.
+  bool OnClose(bool deleteWindow) override;
+
   static void SetWarningHandler(WarningHandler handler);
 
   // Selects the next place that holds what, from the selection on, and
@@ -82,6 +88,7 @@ class CKorvZeitView : public wxView {
   void OnSelectAll(wxCommandEvent& event);
   void OnUpdateCopy(wxUpdateUIEvent& event);
   void OnUpdateSelectAll(wxUpdateUIEvent& event);
+  static wxTextCtrl* FocusedField();
   void OnFind(wxCommandEvent& event);
   void OnFindAgain(wxCommandEvent& event);
   void OnFindDialog(wxFindDialogEvent& event);
