@@ -2,7 +2,7 @@
 # How quickly dravomac-lsp publishes the diagnostics of a change to a large
 # macro, and whether its memory stays flat over many edits.
 #
-#   bench/lsp.sh [CHANGES [EDITS]]      (defaults 200 and 10000)
+#   bench/lsp.sh [CHANGES [EDITS [REQUESTS]]]  (defaults 200, 10000 and 20)
 #   bench/lsp.sh --profile [CHANGES]    (callgrind of the server over CHANGES
 #                                        changes, default 50)
 #
@@ -14,8 +14,13 @@
 # opened, then (a) CHANGES one-character changes, each timed from writing its
 # didChange to reading its publishDiagnostics (median, 95th percentile,
 # maximum), and (b) EDITS edits that keep the text's size, each waiting for
-# its diagnostics, with the server's VmRSS every 1000 edits.
-# The target: the diagnostics of a one-character change within 20 ms.
+# its diagnostics, with the server's VmRSS every 1000 edits, and (c) each
+# request kind REQUESTS times after a change, first and once more after the
+# compile; then (c) again on a macro four times as large, for how the
+# whole-document requests grow.
+# The targets: the diagnostics of a one-character change within 20 ms; every
+# request answered within 20 ms after the document's compile at 10,000
+# lines; formatting linear in the document's size.
 set -euo pipefail
 export LC_ALL=C
 cd "$(dirname "$0")/.."
@@ -28,6 +33,7 @@ if [ "${1:-}" = "--profile" ]; then
 else
   changes=${1:-200}
   edits=${2:-10000}
+  requests=${3:-20}
 fi
 lines=${LINES:-10000}
 build=${BUILD:-build/bench-lsp}
@@ -70,5 +76,12 @@ EOF
   callgrind_annotate --inclusive=yes "$work/callgrind.out" 2>/dev/null | sed -n '/^Ir/,$p' | head -40 || true
   exit 0
 fi
-python3 bench/lsp_driver.py "$server" "$work/BENCH.M2S" "$work/KORV2D.BEF" --changes "$changes" --edits "$edits"
+python3 bench/lsp_driver.py "$server" "$work/BENCH.M2S" "$work/KORV2D.BEF" --changes "$changes" --edits "$edits" \
+  --requests "$requests"
+echo "--- four times the lines ($((lines * 4)))"
+python3 bench/macrogen/gen_macro.py --lines "$((lines * 4))" --macro "$work/BIG.M2S" --lua /dev/null \
+  --defs "$work/big-defs.txt" >/dev/null
+"$build/bin/korvbef" build "$work/big-defs.txt" "$work/BIG.BEF"
+python3 bench/lsp_driver.py "$server" "$work/BIG.M2S" "$work/BIG.BEF" --changes 1 --edits 0 \
+  --requests "$requests"
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -2,7 +2,7 @@
 """Drives dravomac-lsp over pipes as an editor does, for bench/lsp.sh.
 
     lsp_driver.py SERVER MACRO KORV2D.BEF [--changes N] [--edits M]
-                  [--sample-every K]
+                  [--sample-every K] [--requests R]
 
 Starts SERVER, initializes it with the definition file, opens MACRO and
 waits for its first diagnostics. Then:
@@ -19,6 +19,14 @@ waits for its first diagnostics. Then:
     server's resident memory (VmRSS of /proc/PID/status) read before the
     first and after every K-th edit; the script prints the series and its
     growth.
+
+(c) with --requests R: each request kind R times on the macro, each time
+    just after a one-character change (range change, incremental sync):
+    "first" times the request sent right behind the change (its answer
+    includes compiling the changed text with the index); "after compile"
+    times the same request sent once more right after that answer. The
+    script prints the median and maximum of both per kind, and the size of
+    the answer.
 
 The message framing is the protocol's: a Content-Length header, an empty
 line, the JSON body.
@@ -101,6 +109,64 @@ def percentile(values, p):
     return ordered[k]
 
 
+def place_of_a_use(lines):
+    """A variable at the start of an assignment in the middle of the macro."""
+    for at in range(len(lines) // 2, len(lines)):
+        words = lines[at].strip().split(" ")
+        if len(words) > 2 and words[1] == "=" and words[0][:1].isalpha() and "." not in words[0]:
+            return at, lines[at].index(words[0]) + 1
+    return 0, 0
+
+
+def time_requests(server, uri, lines, repeats, version, whole_text):
+    line, character = place_of_a_use(lines)
+    doc = {"uri": uri}
+    here = {"textDocument": doc, "position": {"line": line, "character": character}}
+    kinds = [
+        ("hover", "textDocument/hover", here),
+        ("definition", "textDocument/definition", here),
+        ("references", "textDocument/references", dict(here, context={"includeDeclaration": True})),
+        ("documentHighlight", "textDocument/documentHighlight", here),
+        ("prepareRename", "textDocument/prepareRename", here),
+        ("rename", "textDocument/rename", dict(here, newName="NEUER_NAME")),
+        ("completion", "textDocument/completion", here),
+        ("signatureHelp", "textDocument/signatureHelp", here),
+        ("codeAction", "textDocument/codeAction",
+         {"textDocument": doc, "range": {"start": here["position"], "end": here["position"]},
+          "context": {"diagnostics": []}}),
+        ("documentSymbol", "textDocument/documentSymbol", {"textDocument": doc}),
+        ("foldingRange", "textDocument/foldingRange", {"textDocument": doc}),
+        ("semanticTokens", "textDocument/semanticTokens/full", {"textDocument": doc}),
+        ("formatting", "textDocument/formatting", {"textDocument": doc, "options": {"tabSize": 2, "insertSpaces": True}}),
+    ]
+    end = len(lines[0])
+    added = False
+    print("(c) requests, %d of each, each after a one-character change (ms):" % repeats)
+    print("    %-18s %22s %22s %10s" % ("request", "first (median / max)", "after compile (med / max)", "bytes"))
+    for name, method, params in kinds:
+        first, again, size = [], [], 0
+        for _ in range(repeats):
+            version += 1
+            change = {"range": {"start": {"line": 0, "character": end}, "end": {"line": 0, "character": end + (1 if added else 0)}},
+                      "text": "" if added else " "}
+            if whole_text:
+                change = {"text": "\n".join([lines[0] + ("" if added else " ")] + lines[1:])}
+            added = not added
+            server.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": version},
+                                                     "contentChanges": [change]})
+            start = time.perf_counter()
+            answer = server.request(method, params)
+            first.append((time.perf_counter() - start) * 1000)
+            start = time.perf_counter()
+            answer = server.request(method, params)
+            again.append((time.perf_counter() - start) * 1000)
+            if "error" in answer:
+                sys.exit("lsp_driver: %s failed: %s" % (method, answer["error"]))
+            size = len(json.dumps(answer["result"], separators=(",", ":")))
+        print("    %-18s %12.2f / %7.2f %12.2f / %7.2f %10d" %
+              (name, statistics.median(first), max(first), statistics.median(again), max(again), size))
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("server")
@@ -109,6 +175,9 @@ def main():
     ap.add_argument("--changes", type=int, default=200)
     ap.add_argument("--edits", type=int, default=10000)
     ap.add_argument("--sample-every", type=int, default=1000)
+    ap.add_argument("--requests", type=int, default=0)
+    ap.add_argument("--whole-text", action="store_true",
+                    help="in (c), send each change as the whole text (for a server without incremental sync)")
     args = ap.parse_args()
 
     with open(args.macro, encoding="utf-8", errors="surrogateescape", newline="") as f:
@@ -170,6 +239,9 @@ def main():
     print("    growth from edit %d to edit %d: %+d KiB (from the start: %+d KiB)" %
           (series[1][0] if len(series) > 1 else 0, series[-1][0], series[-1][1] - after_first,
            series[-1][1] - series[0][1]))
+
+    if args.requests:
+        time_requests(server, uri, lines, args.requests, version, args.whole_text)
 
     answer = server.request("shutdown", None)
     server.notify("exit", None)

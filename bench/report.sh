@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Times "KorvZeit --report", "--summary=week" and "--export=csv" on
+# Times "KorvZeit --report", "--summary=week", "--export=csv" and the
+# working-time account (a day summary with targets per weekday, the
+# holidays of Bayern, an absences file and a running balance) on
 # generated time logs and shows their peak memory for two sizes (flat
 # memory means the mode streams).
 #
@@ -31,9 +33,19 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The account's options: every Monday to Friday of the generated years
+# owes, a few weeks of leave a year are absences.
+account="--summary=day --target=Mo-Do=8:00,Fr=6:00 --holidays=BY --absences=$work/absences.txt --balance-start=-1:30"
+for year in $(seq 2000 2099); do
+  echo "$year-07-01..$year-07-21 Urlaub"
+  echo "$year-12-27 Gleittag halb"
+done >"$work/absences.txt"
+
 run() {  # run COUNT MODE RUN: time one run of MODE on the log of COUNT periods
   local count=$1 mode=$2 run=$3 log="$work/log$1.kvz"
-  /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$program" "$mode" "$log" >"$work/out"
+  local -a args=("$mode")
+  [ "$mode" = account ] && read -r -a args <<<"$account"
+  /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$program" "${args[@]}" "$log" >"$work/out"
   read -r wall user sys rss <"$work/time"
   awk -v n="$count" -v mode="$mode" -v w="$wall" -v u="$user" -v s="$sys" -v m="$rss" -v r="$run" 'BEGIN {
     cpu = u + s
@@ -44,12 +56,13 @@ run() {  # run COUNT MODE RUN: time one run of MODE on the log of COUNT periods
 measure() {  # measure COUNT: generate a log of COUNT periods, run each mode three times
   local count=$1 log="$work/log$1.kvz"
   "$build/bin/kvzgen" --generate "$count" "$log"
-  for mode in --report --summary=week --export=csv; do
+  for mode in --report --summary=week --export=csv account; do
     for round in 1 2 3; do run "$count" "$mode" "$round"; done
     case $mode in
       --report) test "$(wc -l <"$work/out")" -eq $((count + 4)) ;;
       --export=csv) test "$(wc -l <"$work/out")" -eq $((count + 1)) ;;
       --summary=week) grep -q '^Summe ' "$work/out" ;;
+      account) grep -q '^Summe ' "$work/out" && grep -q '  Karfreitag$' "$work/out" ;;
     esac
   done
 }

@@ -8,7 +8,7 @@
 // The input, read front to back (missing bytes read as 0):
 //   u16 n, n bytes    the first text of the document
 //   then steps, each an edit and a request:
-//   edit:    u8 kind, then by kind % 6
+//   edit:    u8 kind, then by kind % 7
 //            0 insert bytes     u16 at, u8 n, n bytes
 //            1 insert a piece   u16 at, u8 piece (multi-byte UTF-8, CR LF,
 //                               NUL, a broken UTF-8 sequence, keywords...)
@@ -17,7 +17,17 @@
 //            4 no edit          (the same text, a new version)
 //            5 insert a piece   as 1, sent after a first change in the
 //                               same message (its last change counts)
-//   request: u8 kind, u16 line, u16 character, u8 extra
+//            6 range change     u16 line, u16 character, u8 span, u8 piece:
+//                               the piece replaces span UTF-16 units from
+//                               there (the place as for a request, so also
+//                               outside the text: then the document is out
+//                               of step until the next whole text)
+//   request: u8 kind, u16 line, u16 character, u8 extra; besides the
+//            requests: a hostile request (parameters of wrong types or
+//            outside the document, client diagnostics for code actions),
+//            a request cancelled in the same batch or followed there by a
+//            change, and bytes cut by the message reader (bad headers,
+//            lengths that do not fit, junk) with a request behind them
 //            line and character: below 0x8000 a place on the text (line
 //            modulo the lines, character modulo the line's length plus 2),
 //            else the low 15 bits less 16384 (before or far behind it)
@@ -34,9 +44,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bef_file.h"
 #include "bef_text.h"
+#include "content_changes.h"
+#include "message_framing.h"
 #include "scratch_dir.h"
 #include "server.h"
 #include "text_positions.h"
@@ -169,6 +182,31 @@ class Session {
     now_ += std::chrono::milliseconds(7);
     server_.receive(body, now_);
   }
+  // Messages that arrive together; every request among them must be answered.
+  void receive_all(const std::vector<json>& messages) {
+    std::vector<std::string> bodies;
+    std::vector<int> ids;
+    for (const json& m : messages) {
+      if (m.contains("id") && m["id"].is_number_integer()) {
+        asked_[m["id"].get<int>()] = m.value("method", "");
+        ids.push_back(m["id"].get<int>());
+      }
+      bodies.push_back(m.dump(-1, ' ', false, json::error_handler_t::replace));
+    }
+    receive_bodies(bodies);
+    for (const int id : ids) expect_answered(id);
+  }
+  void receive_bodies(const std::vector<std::string>& bodies) {
+    now_ += std::chrono::milliseconds(7);
+    server_.receive_all(bodies, now_);
+  }
+  int next_id() { return next_id_++; }
+  void expect_answered(int id) {
+    if (asked_.count(id) != 0) {
+      std::fprintf(stderr, "no answer to %s\n", asked_[id].c_str());
+      std::abort();
+    }
+  }
   // A request whose answer must come.
   void request(const std::string& method, const json& params) {
     const int id = next_id_++;
@@ -217,9 +255,33 @@ json document() { return {{"uri", uri}}; }
 
 std::size_t offset_in(const std::string& text, uint16_t at) { return at % (text.size() + 1); }
 
+json position(const std::string& text, uint16_t line, uint16_t character);
+
+// A change of a range, which may not fit the text; the text follows it when
+// it does.
+void range_change(Input& in, std::string& text, int64_t version, Session& session) {
+  const json start = position(text, in.u16(), in.u16());
+  json end = start;
+  end["character"] = start["character"].get<int32_t>() + in.u8() % 8;
+  const json changes = json::array({{{"range", {{"start", start}, {"end", end}}},
+                                     {"text", std::string(pieces[in.u8() % std::size(pieces)])}}});
+  // What the server receives is the change as JSON text: bytes that are no
+  // UTF-8 arrive replaced.
+  const json sent = json::parse(changes.dump(-1, ' ', false, json::error_handler_t::replace));
+  std::string why;
+  if (const auto changed = korvlsp::apply_content_changes(text, sent, why); changed && changed->size() <= max_text)
+    text = *changed;
+  session.notify("textDocument/didChange",
+                 {{"textDocument", {{"uri", uri}, {"version", version}}}, {"contentChanges", sent}});
+}
+
 // Edits the text and sends it as the document's next version.
 void edit(Input& in, std::string& text, int64_t version, Session& session) {
-  const uint8_t kind = in.u8() % 6;
+  const uint8_t kind = in.u8() % 7;
+  if (kind == 6) {
+    range_change(in, text, version, session);
+    return;
+  }
   const std::size_t at = offset_in(text, in.u16());
   std::string first_change;
   switch (kind) {
@@ -273,13 +335,102 @@ json position(const std::string& text, uint16_t line, uint16_t character) {
   return {{"line", l}, {"character", c}};
 }
 
+// A request with parameters no editor sends: of the wrong type, outside the
+// document, client diagnostics that are no diagnostics, options out of range.
+void hostile_request(uint8_t extra, const json& at, Session& session) {
+  const json doc = document();
+  const json range = {{"start", at}, {"end", at}};
+  const auto actions = [&](const json& diagnostic) {
+    return json{{"textDocument", doc}, {"range", range}, {"context", {{"diagnostics", json::array({diagnostic})}}}};
+  };
+  switch (extra % 8) {
+    case 0:
+      session.request("textDocument/hover", {{"textDocument", doc}, {"position", {{"line", "3"}, {"character", 0}}}});
+      break;
+    case 1:
+      session.request("textDocument/hover",
+                      {{"textDocument", doc},
+                       {"position", {{"line", (extra & 8) ? json(4294967299) : json(-1)}, {"character", -3}}}});
+      break;
+    case 2:
+      session.request("textDocument/codeAction", actions({{"code", 201}}));
+      break;
+    case 3:
+      session.request("textDocument/codeAction",
+                      actions({{"code", (extra & 8) ? json("201") : json(201)},
+                               {"range", {{"start", {{"line", "x"}}}, {"end", at}}}}));
+      break;
+    case 4:
+      session.request("textDocument/codeAction", actions({{"code", 201}, {"range", range}, {"message", 7}}));
+      break;
+    case 5:
+      session.request("textDocument/rename",
+                      {{"textDocument", doc}, {"position", at}, {"newName", std::string(254 + extra % 4, 'N')}});
+      break;
+    case 6: {
+      const json sizes[] = {1e300, -1, 2.5, "4", 17, 16, 1, nullptr};
+      session.request("textDocument/formatting",
+                      {{"textDocument", doc}, {"options", {{"tabSize", sizes[(extra >> 3) % 8]}}}});
+      break;
+    }
+    default:
+      session.request(requests[(extra >> 3) % request_kinds], json::array({1, 2}));
+      break;
+  }
+}
+
+// A request and, in the same batch, its cancel or a change of its document.
+void settled_in_batch(uint8_t extra, const json& at, const std::string& text, Session& session) {
+  const int id = session.next_id();
+  const json params = {{"textDocument", document()}, {"position", at}, {"options", {{"tabSize", 2}}}};
+  std::vector<json> batch = {{{"jsonrpc", "2.0"}, {"id", id}, {"method", requests[extra % request_kinds]},
+                              {"params", params}}};
+  if (extra & 0x40)
+    batch.push_back({{"jsonrpc", "2.0"}, {"method", "$/cancelRequest"}, {"params", {{"id", id}}}});
+  else
+    batch.push_back({{"jsonrpc", "2.0"},
+                     {"method", "textDocument/didChange"},
+                     {"params", {{"textDocument", {{"uri", uri}, {"version", 0}}},
+                                 {"contentChanges", json::array({{{"text", text}}})}}}});
+  session.receive_all(batch);
+}
+
+// Bytes as a pipe brings them, cut by the message reader (with a small
+// limit, so that an overlong message is cheap): a frame of a request behind
+// junk, a length with letters, one too short or over the limit.
+void framed_bytes(Input& in, uint8_t extra, const json& at, Session& session) {
+  const std::string body =
+      json{{"jsonrpc", "2.0"}, {"id", "framed"}, {"method", "textDocument/hover"},
+           {"params", {{"textDocument", document()}, {"position", at}}}}.dump();
+  std::string stream = in.bytes(extra % 48);
+  switch ((extra >> 6) % 4) {
+    case 0: stream += "Content-Length: 12abc\r\n\r\n" + body; break;
+    case 1: stream += "Content-Length: " + std::to_string(body.size() / 2) + "\r\n\r\n" + body; break;
+    case 2: stream += "Content-Length: 100000\r\n\r\n" + body; break;
+    default: break;
+  }
+  stream += korvlsp::frame_message(body);
+  korvlsp::MessageReader reader(512);
+  std::vector<std::string> bodies;
+  const std::size_t piece = 1 + extra % 61;
+  for (std::size_t from = 0; from < stream.size(); from += piece) {
+    reader.append(stream.data() + from, std::min(piece, stream.size() - from));
+    std::string cut;
+    for (korvlsp::MessageReader::Status status; (status = reader.next(cut)) != korvlsp::MessageReader::Status::need_more;) {
+      if (status == korvlsp::MessageReader::Status::message) bodies.push_back(cut);
+      if (status == korvlsp::MessageReader::Status::too_large) session.server().refuse_message(reader.skipped_length());
+    }
+  }
+  session.receive_bodies(bodies);
+}
+
 void ask(Input& in, const std::string& text, Session& session) {
   const uint8_t kind = in.u8();
   const uint16_t line = in.u16();
   const uint16_t character = in.u16();
   const uint8_t extra = in.u8();
   const json at = position(text, line, character);
-  const int choice = kind % (request_kinds + 6);
+  const int choice = kind % (request_kinds + 9);
   if (choice < request_kinds) {
     const std::string method = requests[choice];
     json params = {{"textDocument", document()}, {"position", at}};
@@ -320,6 +471,15 @@ void ask(Input& in, const std::string& text, Session& session) {
     case 4:  // time passes within a burst
       session.wait(std::chrono::milliseconds(extra));
       session.server().publish_due(session.now());
+      break;
+    case 6:
+      hostile_request(extra, at, session);
+      break;
+    case 7:
+      settled_in_batch(extra, at, text, session);
+      break;
+    case 8:
+      framed_bytes(in, extra, at, session);
       break;
     default:  // closed and opened again with the same text
       session.notify("textDocument/didClose", {{"textDocument", document()}});

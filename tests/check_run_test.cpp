@@ -2,6 +2,9 @@
 // file's name, a summary line, no file written.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -85,8 +88,29 @@ TEST(CheckRun, EveryFileIsCheckedAndCountedThoughOneIsMissingOrNoFile) {
             "FALSCH.M2S:4: Fehler 4: Unbekannter Variablentyp \n"
             "FALSCH.M2S:4: Syntaxfehler\n"
             "FALSCH.M2S:4: Syntaxfehler\n"
-            "ORDNER.M2S: keine regulaere Datei\n"
+            "ORDNER.M2S: keine Datei, sondern ein Verzeichnis\n"
             "4 Dateien geprueft, 3 mit Fehlern\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+// Only a regular file no larger than the largest source is read: a FIFO
+// does not hold the check, a device is not read without end, and a file one
+// byte too large is refused before it is read. A name's controls are shown
+// as escapes.
+TEST(CheckRun, RefusesWhatNoSourceCanBe) {
+  ScratchDir dir;
+  dir.write("KORV2D.BEF", standard_definitions());
+  ASSERT_EQ(mkfifo((dir.path() + "/FIFO.M2S").c_str(), 0644), 0);
+  dir.write("GROSS.M2S", "");
+  ASSERT_EQ(truncate((dir.path() + "/GROSS.M2S").c_str(), 2147483648LL), 0);
+  const RunResult r =
+      dir.run_dravomac({"--check", "FIFO.M2S", "/dev/zero", "GROSS.M2S", "A\x1b]0;X\x07.M2S"});
+  EXPECT_EQ(r.out,
+            "FIFO.M2S: keine Datei, sondern eine FIFO\n"
+            "/dev/zero: keine Datei, sondern ein Geraet\n"
+            "GROSS.M2S: zu gross (2147483648 Bytes; eine Quelle hat hoechstens 2147483647)\n"
+            "A\\x1b]0;X\\x07.M2S: nicht lesbar (No such file or directory)\n"
+            "4 Dateien geprueft, 4 mit Fehlern\n");
   EXPECT_EQ(r.status, 1);
 }
 

@@ -16,6 +16,7 @@ const std::string banner = "\n KORV2D - Makro - Interpreter V20.0\n";
 std::string no_definition_file(const ScratchDir& dir, const std::string& program_directory) {
   return "ERROR: KORV2D.BEF ( 2; No such file or directory)\n"
          " Gesucht in:\n"
+         "   $KORV2D_BEF (nicht gesetzt)\n"
          "   " + program_directory + "KORV2D.BEF\n"
          "   " + dir.path() + "/.config/korv2d/KORV2D.BEF\n"
          "   /etc/korv2d/KORV2D.BEF\n"
@@ -29,6 +30,16 @@ TEST(CompileRun, WithoutArgumentsPrintsUsage) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "\nVerwendung: dravomac Sourcefile [ Exefile ] !\n");
+}
+
+// A name with controls (here one that would retitle the window) is shown
+// with them as escapes.
+TEST(CompileRun, ControlsOfANameAreShownAsEscapes) {
+  ScratchDir dir;
+  dir.write("KORV2D.BEF", standard_definitions());
+  const RunResult r = dir.run_dravomac({"A\x1b]0;X\x07"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ERROR: A\\x1b]0;X\\x07.M2S ( 2; No such file or directory)\n");
 }
 
 TEST(CompileRun, MissingSourceIsFatalBeforeAnythingIsCounted) {

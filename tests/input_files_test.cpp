@@ -1,6 +1,7 @@
 // Inputs that are not what a run can read: a directory, a FIFO or a socket
 // where the source, the definition file or the dialog file should be, a
-// dialog file too large for the compiled macro's header. Each ends the run
+// dialog file too large for the compiled macro's header, a source larger
+// than any. Each ends the run
 // with status 1 and a fatal line naming the file, before the compiled macro
 // is replaced, and without waiting for a FIFO's writer.
 #include <gtest/gtest.h>
@@ -137,8 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"DialogFileOverTwoGibibytes",
                   [](const ScratchDir& d) { make_sized(d, "ANL.DLL", 3LL << 30); }, summary,
                   "ERROR: ANL.DLL ( 27; File too large)\n"
-                  " ANL.DLL: zu gross (3221225472 Bytes; hinter dem Makro ist Platz fuer 2147483603)\n"}),
+                  " ANL.DLL: zu gross (3221225472 Bytes; hinter dem Makro ist Platz fuer 2147483603)\n"},
+        InputCase{"SourceOnePastTheLargest",
+                  [](const ScratchDir& d) { make_sized(d, "ANL.M2S", 2147483648LL); }, banner,
+                  "ERROR: ANL.M2S ( 27; File too large)\n"
+                  " ANL.M2S: zu gross (2147483648 Bytes; eine Quelle hat hoechstens 2147483647)\n"}),
     case_name);
+
+// A source of the largest size is taken: this one's Ctrl-Z ends its text at
+// once, so it compiles as a source without a macro.
+TEST(InputFileSize, SourceOfTheLargestSizeIsRead) {
+  ScratchDir dir;
+  dir.write("KORV2D.BEF", standard_definitions());
+  dir.write("ANL.M2S", "\x1a");
+  ASSERT_EQ(truncate((dir.path() + "/ANL.M2S").c_str(), 2147483647LL), 0);
+  const RunResult r = dir.run_dravomac({"ANL"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(dir.read("ANL.M2E"), "M2E ");
+}
 
 // Permissions do not hold back root, for whom every file is readable.
 TEST(RefusedInputFile, UnreadableDialogFile) {

@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProgramInfo, HelpHasTheSectionsOfAManualPage) {
   ScratchDir dir;
   const std::string help = dir.run_dravomac({"--help"}).out;
-  for (const char* part : {"\nOptions:\n", "  --help ", "  --version ", "\nExit status:\n",
+  for (const char* part : {"\n  or:  dravomac --check SOURCE...\n", "\nOptions:\n  --check SOURCE...\n",
+                           "  --help ", "  --version ", "\nExit status:\n",
                            "\nFiles:\n  KORV2D.BEF ", "\nEnvironment:\n  KORV2D_BEF "}) {
     EXPECT_NE(help.find(part), std::string::npos) << part;
   }

@@ -8,6 +8,7 @@
 
 #include "base/diagnostics.h"
 #include "base/run_end.h"
+#include "terminal_text.h"
 
 namespace dravo {
 
@@ -63,9 +64,17 @@ std::optional<std::string> first_existing_place(const std::vector<std::string>& 
   return std::nullopt;
 }
 
-std::string searched_places_text(const std::vector<std::string>& places) {
+std::string searched_places_text(const std::vector<std::string>& places, const LookupEnvironment* env) {
+  // The places come from the environment: their controls are shown, not obeyed.
   std::string searched = " Gesucht in:\n";
-  for (const std::string& place : places) searched += "   " + place + "\n";
+  std::size_t first = 0;
+  if (env != nullptr && env->korv2d_bef && !env->korv2d_bef->empty()) {
+    searched += "   $KORV2D_BEF = " + korv::terminal_text(*env->korv2d_bef) + "\n";
+    first = 1;  // the variable's value is the first place
+  } else if (env != nullptr) {
+    searched += "   $KORV2D_BEF (nicht gesetzt)\n";
+  }
+  for (std::size_t i = first; i < places.size(); ++i) searched += "   " + korv::terminal_text(places[i]) + "\n";
   searched +=
       " Eine Definitionsdatei entsteht aus einer lesbaren Liste mit:\n"
       "   korvbef build LISTE KORV2D.BEF\n";
@@ -76,7 +85,7 @@ std::string locate_definition_file(const std::string& program_directory,
                                    const LookupEnvironment& env, Diagnostics& diag) {
   const std::vector<std::string> places = definition_file_places(program_directory, env);
   if (std::optional<std::string> found = first_existing_place(places)) return *found;
-  const std::string searched = searched_places_text(places);
+  const std::string searched = searched_places_text(places, &env);
   errno = ENOENT;
   try {
     diag.fatal_io_error(file_name);

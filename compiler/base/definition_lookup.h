@@ -34,8 +34,11 @@ std::optional<std::string> first_existing_place(const std::vector<std::string>& 
 
 // What follows the fatal line when no place holds a file: every place
 // searched and how to make a definition file, each line starting with a
-// blank and ending with a line end.
-std::string searched_places_text(const std::vector<std::string>& places);
+// blank and ending with a line end. With env (the places are the ones
+// env gives) $KORV2D_BEF is named first, with its value or as "(nicht
+// gesetzt)", so that the user learns of it.
+std::string searched_places_text(const std::vector<std::string>& places,
+                                 const LookupEnvironment* env = nullptr);
 
 // The first place that holds a file; when none does, the fatal line
 // "KORV2D.BEF" followed by every place searched and how to make a

@@ -105,10 +105,26 @@ TEST_F(LookupPlaces, NoneFoundListsEveryPlaceAndHowToMakeOne) {
   }
   EXPECT_EQ(err_.text(), "ERROR: KORV2D.BEF ( 2; No such file or directory)\n"
                          " Gesucht in:\n"
-                         "   " + path_of(named) + "\n"
+                         "   $KORV2D_BEF = " + path_of(named) + "\n"
                          "   " + path_of(program) + "\n"
                          "   " + path_of(user) + "\n"
                          "   " + path_of(system_wide) + "\n"
+                         " Eine Definitionsdatei entsteht aus einer lesbaren Liste mit:\n"
+                         "   korvbef build LISTE KORV2D.BEF\n");
+}
+
+// The variable the user can set is named also when it is not set; a place
+// from the environment shows its controls as escapes.
+TEST_F(LookupPlaces, NoneFoundNamesTheVariableUnsetAndEscapesControls) {
+  env_.korv2d_bef.reset();
+  env_.system_folder = dir_ + "/etc\x1b]0;X\x07/";
+  EXPECT_THROW(locate_definition_file(program_directory(), env_, diag_), RunEnd);
+  EXPECT_EQ(err_.text(), "ERROR: KORV2D.BEF ( 2; No such file or directory)\n"
+                         " Gesucht in:\n"
+                         "   $KORV2D_BEF (nicht gesetzt)\n"
+                         "   " + path_of(program) + "\n"
+                         "   " + path_of(user) + "\n"
+                         "   " + dir_ + "/etc\\x1b]0;X\\x07/KORV2D.BEF\n"
                          " Eine Definitionsdatei entsteht aus einer lesbaren Liste mit:\n"
                          "   korvbef build LISTE KORV2D.BEF\n");
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/run_end.h"
+#include "terminal_text.h"
 
 namespace dravo {
 
@@ -79,9 +80,11 @@ void Diagnostics::fatal_io_error(const char* text) { fatal_io_error(text, errno,
 
 void Diagnostics::fatal_io_error(const char* text, int code, const std::string& detail) {
   tell(DiagnosticObserver::Event::fatal, 0);
-  std::fprintf(err_, "ERROR: %s ( %d", text, code);
+  // The text and the detail name files as the user wrote them: a control
+  // character of theirs is shown, not obeyed, by the terminal.
+  std::fprintf(err_, "ERROR: %s ( %d", korv::terminal_text(text).c_str(), code);
   std::fprintf(err_, "; %s)\n", std::strerror(code));
-  if (!detail.empty()) std::fprintf(err_, " %s\n", detail.c_str());
+  if (!detail.empty()) std::fprintf(err_, " %s\n", korv::terminal_text(detail).c_str());
   std::fflush(err_);
   end_run(1);
 }

@@ -40,6 +40,30 @@ InputStream open_input_file(const std::string& path, int64_t& size, InputRefusal
   return InputStream(f);
 }
 
+std::string source_size_refusal(int64_t size, int64_t max_bytes) {
+  if (size <= max_bytes) return "";
+  return "zu gross (" + std::to_string(size) + " Bytes; eine Quelle hat hoechstens " +
+         std::to_string(max_bytes) + ")";
+}
+
+std::optional<std::string> read_input_file(const std::string& path, int64_t max_bytes, InputRefusal& refusal) {
+  int64_t size = 0;
+  const InputStream stream = open_input_file(path, size, refusal);
+  if (!stream) return std::nullopt;
+  if (size > max_bytes) {
+    refusal = InputRefusal{EFBIG, source_size_refusal(size, max_bytes)};
+    return std::nullopt;
+  }
+  // A file that grows meanwhile is read as far as its size was.
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  bytes.resize(std::fread(bytes.data(), 1, bytes.size(), stream.get()));
+  if (std::ferror(stream.get())) {
+    refusal = InputRefusal{errno, ""};
+    return std::nullopt;
+  }
+  return bytes;
+}
+
 void refuse_input_file(Diagnostics& diag, const char* text, const std::string& path,
                        const InputRefusal& refusal) {
   diag.fatal_io_error(text, refusal.code, refusal.reason.empty() ? "" : path + ": " + refusal.reason);

@@ -44,5 +44,21 @@ TEST(InputFile, OnlyARegularFileIsOpened) {
   std::filesystem::remove_all(dir);
 }
 
+// The size is checked before the file is read: at the bound it is read
+// whole, one byte past it refused with the bound in the reason.
+TEST(InputFile, ReadWholeUpToTheBound) {
+  char pattern[] = "/tmp/input_file_test.XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string file = std::string(pattern) + "/file";
+  std::ofstream(file) << "12345";
+  InputRefusal refusal;
+  EXPECT_EQ(read_input_file(file, 5, refusal), "12345");
+  EXPECT_EQ(refusal.code, 0);
+  EXPECT_EQ(read_input_file(file, 4, refusal), std::nullopt);
+  EXPECT_EQ(refusal.code, EFBIG);
+  EXPECT_EQ(refusal.reason, "zu gross (5 Bytes; eine Quelle hat hoechstens 4)");
+  std::filesystem::remove_all(pattern);
+}
+
 }  // namespace
 }  // namespace dravo

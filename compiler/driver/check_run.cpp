@@ -1,58 +1,21 @@
 #include "driver/check_run.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "base/definition_file.h"
 #include "base/diagnostics.h"
+#include "base/input_file.h"
 #include "base/run_end.h"
 #include "base/definition_lookup.h"
 #include "driver/run_names.h"
+#include "terminal_text.h"
 #include "unit/compile_source.h"
 
 namespace dravo {
 
 namespace {
-
-// The whole of a regular file; nullopt with the reason in why when it
-// cannot be read.
-std::optional<std::string> read_source(const char* name, std::string& why) {
-  const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    why = std::string("nicht lesbar (") + std::strerror(errno) + ")";
-    return std::nullopt;
-  }
-  std::optional<std::string> bytes;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    why = std::string("nicht lesbar (") + std::strerror(errno) + ")";
-  } else if (!S_ISREG(st.st_mode)) {
-    why = "keine regulaere Datei";
-  } else {
-    bytes.emplace();
-    bytes->reserve(static_cast<std::size_t>(st.st_size));
-    char block[65536];
-    for (;;) {
-      const ssize_t got = ::read(fd, block, sizeof block);
-      if (got == 0) break;
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        why = std::string("nicht lesbar (") + std::strerror(errno) + ")";
-        bytes.reset();
-        break;
-      }
-      bytes->append(block, static_cast<std::size_t>(got));
-    }
-  }
-  ::close(fd);
-  return bytes;
-}
 
 void print_diagnostic(std::FILE* out, const char* file, const Diagnostic& d) {
   switch (d.kind) {
@@ -76,14 +39,19 @@ void print_diagnostic(std::FILE* out, const char* file, const Diagnostic& d) {
 
 // Checks one file; true when it compiled without errors.
 bool check_file(std::FILE* out, const char* file, const DefinitionFile& definitions) {
-  std::string why;
-  const std::optional<std::string> source = read_source(file, why);
+  const std::string shown = korv::terminal_text(file);
+  InputRefusal refusal;
+  const std::optional<std::string> source = read_input_file(file, max_source_bytes, refusal);
   if (!source) {
-    std::fprintf(out, "%s: %s\n", file, why.c_str());
+    if (refusal.reason.empty()) {
+      std::fprintf(out, "%s: nicht lesbar (%s)\n", shown.c_str(), std::strerror(refusal.code));
+    } else {
+      std::fprintf(out, "%s: %s\n", shown.c_str(), refusal.reason.c_str());
+    }
     return false;
   }
   const CompileResult result = compile_source(*source, definitions, {.listing = false});
-  for (const Diagnostic& d : result.diagnostics) print_diagnostic(out, file, d);
+  for (const Diagnostic& d : result.diagnostics) print_diagnostic(out, shown.c_str(), d);
   return result.exit_status == 0;
 }
 

@@ -15,13 +15,14 @@
 #include "base/definition_lookup.h"
 #include "driver/directory_lock.h"
 #include "base/input_file.h"
-#include "driver/interrupt_cleanup.h"
+#include "interrupt_cleanup.h"
 #include "driver/program_info.h"
 #include "parse/compilation.h"
 #include "driver/run_names.h"
 #include "output/compiled_format.h"
 #include "base/little_endian.h"
 #include "replace_file.h"
+#include "terminal_text.h"
 #include "unit/compilation_pipeline.h"
 
 namespace dravo {
@@ -63,7 +64,7 @@ struct RunFiles {
   InputStream source;
   File prepared;
   korv::ReplacementFile listing;
-  std::unique_ptr<TemporaryRemovedOnInterrupt> listing_cleanup;
+  std::unique_ptr<korv::TemporaryRemovedOnInterrupt> listing_cleanup;
   File compiled;
 };
 
@@ -80,12 +81,15 @@ void open_run_files(RunFiles& files, const RunNames& names, Diagnostics& diag) {
   InputRefusal refusal;
   files.source = open_input_file(source_name, source_size, refusal);
   if (!files.source) refuse_input_file(diag, source_name.c_str(), source_name, refusal);
+  if (source_size > max_source_bytes) {
+    diag.fatal_io_error(source_name.c_str(), EFBIG, source_name + ": " + source_size_refusal(source_size));
+  }
   files.prepared = open_or_fail(prepared_name, "w+b", prepared_name, diag);
   // The prepared source is written and read back in whole blocks: a
   // stream buffer of its own would only split them.
   std::setvbuf(files.prepared.get(), nullptr, _IONBF, 0);
   open_listing(files.listing, diag);
-  files.listing_cleanup = std::make_unique<TemporaryRemovedOnInterrupt>(files.listing.temporary());
+  files.listing_cleanup = std::make_unique<korv::TemporaryRemovedOnInterrupt>(files.listing.temporary());
   files.compiled = open_or_fail(compiled_name, "w+b", "oeffnen binaer file", diag);
 }
 
@@ -135,11 +139,11 @@ DialogFile open_dialog_file(const std::string& dialog, const Compilation& c) {
 void append_dialog_file(const std::string& dialog, DialogFile& file, Compilation& c, std::FILE* compiled) {
   std::FILE* out = c.out;
   if (!file.stream) {
-    std::fprintf(out, " %s not found \n", dialog.c_str());
+    std::fprintf(out, " %s not found \n", korv::terminal_text(dialog).c_str());
     return;
   }
   if (c.writer.Progcount() < header_bytes) return;
-  std::fprintf(out, " Append Dialoge: %s ... \n", dialog.c_str());
+  std::fprintf(out, " Append Dialoge: %s ... \n", korv::terminal_text(dialog).c_str());
   std::fseek(compiled, 0, SEEK_END);
   const long offset = std::ftell(compiled);
   int64_t remaining = file.size;
@@ -272,7 +276,7 @@ int compile_run(int argc, char** argv, std::FILE* out, std::FILE* err) {
   std::string too_long;
   const auto names = derive_run_names(argv[0], argv[1], argc > 2 ? &exefile : nullptr, too_long);
   if (!names) {
-    std::fprintf(err, "\nDateiname zu lang: %s\n", too_long.c_str());
+    std::fprintf(err, "\nDateiname zu lang: %s\n", korv::terminal_text(too_long).c_str());
     return 1;
   }
   Diagnostics diag(err);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "base/test_streams.h"
 
@@ -30,6 +31,7 @@ struct LineCase {
   int size;
   std::vector<std::string> lines;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadLineTest : public ::testing::TestWithParam<LineCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include <ostream>
 
 #include "lex/keywords.h"
 #include "lex/tables_fixture.h"
@@ -197,6 +198,7 @@ struct TypedOpCase {
   std::vector<int32_t> words;
   const char* errors;
 };
+void PrintTo(const TypedOpCase& c, std::ostream* os) { *os << c.name; }
 
 class TypedOpTest : public ::testing::TestWithParam<TypedOpCase> {};
 

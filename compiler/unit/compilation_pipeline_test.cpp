@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <ostream>
 
 #include "base/readable_test_name.h"
 #include "base/run_end.h"
@@ -57,6 +58,7 @@ struct StepCase {
   std::vector<std::string> console;  // the lines after the banner, steps in []
   int status;
 };
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<StepCase>& step_cases() {
   static const std::vector<StepCase> cases = {

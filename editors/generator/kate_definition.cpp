@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include "regex_escaped.h"
+
 namespace dravo::editors {
 
 namespace {
@@ -31,15 +33,6 @@ std::string xml_escaped(std::string_view text) {
       case '"': out += "&quot;"; break;
       default: out.push_back(c);
     }
-  }
-  return out;
-}
-
-std::string regex_escaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (std::string_view("\\^$.|?*+()[]{}-").find(c) != std::string_view::npos) out.push_back('\\');
-    out.push_back(c);
   }
   return out;
 }

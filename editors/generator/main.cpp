@@ -3,6 +3,7 @@
 //
 //   m2s-words kate TEMPLATE OUTPUT   the KDE syntax definition
 //   m2s-words vim TEMPLATE OUTPUT    the Vim syntax file
+//   m2s-words textmate TEMPLATE OUTPUT  the TextMate grammar (VS Code)
 //   m2s-words list                   every word with how it is highlighted:
 //                                    WORD<tab>exact|any<tab>VIM-GROUP<tab>KDE-ATTRIBUTE
 
@@ -14,6 +15,7 @@
 
 #include "kate_definition.h"
 #include "template_fill.h"
+#include "textmate_grammar.h"
 #include "text_files.h"
 #include "vim_syntax.h"
 #include "word_lists.h"
@@ -23,7 +25,7 @@ namespace {
 using namespace dravo::editors;
 
 int usage() {
-  std::fputs("usage: m2s-words kate|vim TEMPLATE OUTPUT\n       m2s-words list\n", stderr);
+  std::fputs("usage: m2s-words kate|vim|textmate TEMPLATE OUTPUT\n       m2s-words list\n", stderr);
   return 2;
 }
 
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
       fill(kate_parts(lists), template_path, output);
     } else if (args[0] == "vim") {
       fill(vim_parts(lists), template_path, output);
+    } else if (args[0] == "textmate") {
+      fill(textmate_parts(lists), template_path, output);
     } else {
       return usage();
     }

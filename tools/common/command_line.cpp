@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "korv_version.h"
+#include "terminal_text.h"
 
 namespace korvtools {
 
@@ -77,8 +78,9 @@ int print_version(const char* program) {
 }
 
 int usage_error(const char* program, const std::string& problem, const char* short_usage) {
-  std::fprintf(stderr, "%s: %s\n%sTry '%s --help' for more information.\n", program, problem.c_str(),
-               short_usage, program);
+  // The problem may quote an argument: its controls are shown as escapes.
+  std::fprintf(stderr, "%s: %s\n%sTry '%s --help' for more information.\n", program,
+               korv::terminal_text(problem).c_str(), short_usage, program);
   return 2;
 }
 

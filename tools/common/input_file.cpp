@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "regular_file.h"
+#include "same_file.h"
 
 namespace korvtools {
 
@@ -53,9 +54,7 @@ std::optional<std::string> read_input_file(const std::string& path, std::size_t 
 }
 
 bool is_same_file(const std::string& input, const std::string& output) {
-  struct stat in, out;
-  return ::stat(input.c_str(), &in) == 0 && ::stat(output.c_str(), &out) == 0 &&
-         in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+  return korv::is_same_file(input, output);
 }
 
 }  // namespace korvtools

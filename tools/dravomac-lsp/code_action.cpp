@@ -41,17 +41,32 @@ int32_t declaration_line(const dravo::CompileResult& compiled, const LineIndex& 
   return after;
 }
 
+// The diagnostics the client sends back, each checked to be one: an object
+// with a range on the document and a code, if any, that is a number or a
+// string. Anything else is InvalidParams.
+json checked_client_diagnostics(const LineIndex& lines, const json& params) {
+  if (!params.contains("context")) return json::array();
+  const json& diagnostics = required(params["context"], "diagnostics");
+  if (!diagnostics.is_array()) throw LspError(error_code::invalid_params, "context.diagnostics is not a list");
+  for (const json& d : diagnostics) {
+    const json& range = required(d, "range");
+    source_position(lines, required(range, "start"));
+    source_position(lines, required(range, "end"));
+    if (d.contains("code") && !d["code"].is_number_integer() && !d["code"].is_string())
+      throw LspError(error_code::invalid_params, "a diagnostic's code is neither a number nor a string");
+  }
+  return diagnostics;
+}
+
 }  // namespace
 
 json code_actions(const RequestContext& request) {
-  const json& range = required(request.params, "range");
-  const int32_t first = required(required(range, "start"), "line").get<int32_t>() + 1;
-  const int32_t last = required(required(range, "end"), "line").get<int32_t>() + 1;
-  const dravo::CompileResult& compiled = request.compiled();
   const LineIndex& lines = request.lines();
-  json client_diagnostics = json::array();
-  if (request.params.contains("context") && request.params["context"].contains("diagnostics"))
-    client_diagnostics = request.params["context"]["diagnostics"];
+  const json& range = required(request.params, "range");
+  const int32_t first = source_position(lines, required(range, "start")).line;
+  const int32_t last = source_position(lines, required(range, "end")).line;
+  const json client_diagnostics = checked_client_diagnostics(lines, request.params);
+  const dravo::CompileResult& compiled = request.compiled();
 
   json actions = json::array();
   std::vector<std::string> offered;

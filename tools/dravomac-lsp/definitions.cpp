@@ -20,8 +20,9 @@ std::string server_directory() {
 }
 
 // The places as dravomac lists them, and what the server does without.
-std::string not_found_message(const std::vector<std::string>& places) {
-  return "Keine Definitionsdatei KORV2D.BEF gefunden.\n" + dravo::searched_places_text(places) +
+std::string not_found_message(const std::vector<std::string>& places,
+                              const dravo::LookupEnvironment* searched) {
+  return "Keine Definitionsdatei KORV2D.BEF gefunden.\n" + dravo::searched_places_text(places, searched) +
          " Ohne sie werden die Makros nicht übersetzt; Navigation, Hervorhebung und Formatierung "
          "arbeiten weiter.";
 }
@@ -55,7 +56,7 @@ std::string Definitions::Report::text() {
   return line;
 }
 
-Definitions::Definitions(const std::vector<std::string>& places)
+Definitions::Definitions(const std::vector<std::string>& places, const dravo::LookupEnvironment* searched)
     : diag_(report_.stream != nullptr ? report_.stream : stderr),
       file_(std::make_unique<dravo::DefinitionFile>(diag_)) {
   // The first place where something stands is used: a file there that
@@ -70,7 +71,7 @@ Definitions::Definitions(const std::vector<std::string>& places)
     failure_ = report_.text();
     if (failure_.empty()) failure_ = "ERROR: " + chosen;
     user_message_ = found ? "Die Definitionsdatei " + chosen + " ist nicht brauchbar:\n" + failure_
-                          : not_found_message(places);
+                          : not_found_message(places, searched);
     file_ = std::make_unique<dravo::DefinitionFile>(diag_);
   }
 }

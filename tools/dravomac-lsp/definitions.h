@@ -37,7 +37,10 @@ class Definitions {
  public:
   // Loads the first place where a file stands; with none, or when it
   // cannot be read, failure() holds the compiler's fatal line.
-  explicit Definitions(const std::vector<std::string>& places);
+  // searched: the environment the places come from, when they are
+  // dravomac's (the message then names $KORV2D_BEF as dravomac does).
+  explicit Definitions(const std::vector<std::string>& places,
+                       const dravo::LookupEnvironment* searched = nullptr);
   Definitions(const Definitions&) = delete;
   Definitions& operator=(const Definitions&) = delete;
 

@@ -9,6 +9,7 @@ Document::Document(std::string uri, std::string text, int64_t version)
 void Document::replace(std::string text, int64_t version) {
   text_ = std::move(text);
   version_ = version;
+  synchronised_ = true;
   lines_ = std::make_unique<LineIndex>(text_);
   compiled_.reset();
 }

@@ -2,6 +2,7 @@
 // compiler's findings for its current text, made when first asked for.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +14,10 @@
 
 namespace korvlsp {
 
+// The largest document the server offers its features on; for a larger
+// one it publishes the diagnostics only.
+constexpr std::size_t max_document_bytes = std::size_t{8} * 1024 * 1024;
+
 class Document {
  public:
   Document(std::string uri, std::string text, int64_t version);
@@ -22,7 +27,14 @@ class Document {
   int64_t version() const { return version_; }
   const LineIndex& lines() const { return *lines_; }
 
+  // The new text, in step with the editor again.
   void replace(std::string text, int64_t version);
+
+  // A change that did not fit the text: the editor's text is no longer
+  // known until it sends the whole text again.
+  void lose_sync() { synchronised_ = false; }
+  bool synchronised() const { return synchronised_; }
+  bool oversized() const { return text_.size() > max_document_bytes; }
 
   // The compilation of the current text against the definitions (their
   // empty tables when none are loaded), with the index of the source unless
@@ -37,6 +49,7 @@ class Document {
   std::unique_ptr<LineIndex> lines_;
   std::optional<dravo::CompileResult> compiled_;
   bool indexed_ = false;
+  bool synchronised_ = true;
 };
 
 }  // namespace korvlsp

@@ -1,6 +1,7 @@
 // Document symbols: the macro, and inside it its variables by kind, its
 // labels and its menu blocks, in source order.
 #include <algorithm>
+#include <map>
 
 #include "language_features.h"
 #include "source_names.h"
@@ -20,17 +21,26 @@ json lines_range(const LineIndex& lines, int32_t first, int32_t last) {
           {"end", {{"line", l}, {"character", lines.utf16_length(l)}}}};
 }
 
+// The first menu name of each line that has one, by line from 1.
+std::map<int32_t, const dravo::SourceToken*> menu_names_by_line(const dravo::CompileResult& compiled) {
+  std::map<int32_t, const dravo::SourceToken*> names;
+  for (const dravo::SourceToken& token : compiled.index.tokens)
+    if (token.token_class == dravo::TokenClass::menu_name) names.try_emplace(token.span.line, &token);
+  return names;
+}
+
 // The menu's name as written on the block's first line.
-std::string menu_name(const RequestContext& request, const dravo::SourceBlock& block,
-                      dravo::SourceSpan& where) {
-  for (const dravo::SourceToken& token : request.compiled().index.tokens) {
-    if (token.span.line != block.first_line || token.token_class != dravo::TokenClass::menu_name) continue;
-    where = token.span;
-    const std::string_view line = request.lines().line(token.span.line - 1);
-    return std::string(line.substr(std::min<std::size_t>(token.span.column, line.size()), token.span.length));
+std::string menu_name(const RequestContext& request, const std::map<int32_t, const dravo::SourceToken*>& names,
+                      const dravo::SourceBlock& block, dravo::SourceSpan& where) {
+  const auto found = names.find(block.first_line);
+  if (found == names.end()) {
+    where = {block.first_line, -1, 0};
+    return "#";
   }
-  where = {block.first_line, -1, 0};
-  return "#";
+  const dravo::SourceToken& token = *found->second;
+  where = token.span;
+  const std::string_view line = request.lines().line(token.span.line - 1);
+  return std::string(line.substr(std::min<std::size_t>(token.span.column, line.size()), token.span.length));
 }
 
 struct Entry {
@@ -60,10 +70,11 @@ json document_symbols(const RequestContext& request) {
                          {"range", range},
                          {"selectionRange", range}}});
   }
+  const auto menu_names = menu_names_by_line(compiled);
   for (const dravo::SourceBlock& block : compiled.index.blocks) {
     if (block.kind != dravo::BlockKind::menu) continue;
     dravo::SourceSpan where;
-    const std::string name = menu_name(request, block, where);
+    const std::string name = menu_name(request, menu_names, block, where);
     const int32_t last = block.last_line > 0 ? block.last_line : lines.line_count();
     json range = lines_range(lines, block.first_line, last);
     children.push_back({block.first_line,

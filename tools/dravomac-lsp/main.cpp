@@ -12,24 +12,29 @@ namespace {
 constexpr const char* program = "dravomac-lsp";
 
 constexpr const char* help_text =
-    "Usage: dravomac-lsp [OPTION]\n"
-    "Language server (Language Server Protocol 3.17) for KORV2D macro sources\n"
-    "(.M2S), spoken over standard input and output. An editor starts it; it\n"
-    "compiles each open source as dravomac does and reports the diagnostics,\n"
-    "symbols, definitions and references of its names, and more.\n"
+    "Aufruf: dravomac-lsp [OPTION]\n"
+    "Sprachserver (Language Server Protocol 3.17) für KORV2D-Makroquellen (.M2S),\n"
+    "über Standardeingabe und Standardausgabe. Ein Editor startet ihn; er übersetzt\n"
+    "jede geöffnete Quelle wie dravomac und meldet ihre Fehler, Symbole,\n"
+    "Definitionen und Verweise ihrer Namen und mehr.\n"
     "\n"
-    "      --help          display this help and exit\n"
-    "      --version       output version information and exit\n"
+    "      --help          diese Hilfe anzeigen und beenden\n"
+    "      --version       die Version anzeigen und beenden\n"
     "\n"
-    "The definition file KORV2D.BEF is the client's initializationOptions\n"
-    "definitionFile, else the first found where dravomac looks: the file the\n"
-    "environment variable KORV2D_BEF names, KORV2D.BEF beside this program,\n"
-    "in $XDG_CONFIG_HOME/korv2d (or ~/.config/korv2d), in /etc/korv2d.\n"
+    "Die Definitionsdatei KORV2D.BEF ist die initializationOptions-Angabe\n"
+    "definitionFile des Editors, sonst die erste, die dravomac findet: die Datei,\n"
+    "die die Umgebungsvariable KORV2D_BEF nennt, KORV2D.BEF neben diesem Programm,\n"
+    "in $XDG_CONFIG_HOME/korv2d (oder ~/.config/korv2d), in /etc/korv2d.\n"
     "\n"
-    "Exit status: 0 after the client's shutdown and exit or at the end of\n"
-    "input, 1 for an exit without shutdown, 2 for a wrong command line.\n";
+    "Grenzen: eine Nachricht hat höchstens 64 MiB (eine größere wird mit einem\n"
+    "Fehler beantwortet und überlesen), ein Dokument höchstens 8 MiB (für ein\n"
+    "größeres gibt es nur die Fehlermeldungen).\n"
+    "\n"
+    "Rückgabewert: 0 nach shutdown und exit des Editors oder am Ende der Eingabe,\n"
+    "1 bei exit ohne shutdown oder einer Eingabe, die mitten in einer Nachricht\n"
+    "endet, 2 bei einem falschen Aufruf.\n";
 
-constexpr const char* short_usage = "Usage: dravomac-lsp [--help | --version]\n";
+constexpr const char* short_usage = "Aufruf: dravomac-lsp [--help | --version]\n";
 
 }  // namespace
 

@@ -36,9 +36,13 @@ SourcePosition source_position(const LineIndex& lines, const json& position) {
   const json& character = required(position, "character");
   if (!line.is_number_integer() || !character.is_number_integer())
     throw LspError(error_code::invalid_params, "position is not a line and character");
+  // A huge unsigned number reads as a negative one: outside as well.
   const int64_t l = line.get<int64_t>();
-  if (l < 0 || l >= lines.line_count()) return {static_cast<int32_t>(std::max<int64_t>(l, 0) + 1), 0};
-  const int64_t c = std::clamp<int64_t>(character.get<int64_t>(), 0, INT32_MAX);
+  int64_t c = character.get<int64_t>();
+  if (l < 0 || l >= lines.line_count() || c < 0)
+    throw LspError(error_code::invalid_params, "position outside the document");
+  // A character past the line's end means its end.
+  c = std::min<int64_t>(c, INT32_MAX);
   return {static_cast<int32_t>(l + 1), lines.byte_column(static_cast<int32_t>(l), static_cast<int32_t>(c))};
 }
 

@@ -24,6 +24,8 @@ constexpr int invalid_params = -32602;
 constexpr int internal_error = -32603;
 constexpr int server_not_initialized = -32002;
 constexpr int request_failed = -32803;
+constexpr int request_cancelled = -32800;
+constexpr int content_modified = -32801;
 }  // namespace error_code
 
 // Thrown by a request's handler; answered as the request's error.

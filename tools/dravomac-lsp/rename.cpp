@@ -4,6 +4,7 @@
 // a new name the scanner would not read as one name, or one already taken.
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "language_features.h"
 #include "lex/keywords.h"
@@ -15,6 +16,8 @@ namespace {
 
 // The longest word the scanner keeps whole.
 constexpr std::size_t max_name_length = 255;
+// The longest line the compiler reads whole, in bytes of the text.
+constexpr std::size_t max_line_length = 511;
 
 std::string upper(std::string_view text) {
   std::string result(text);
@@ -57,6 +60,22 @@ const dravo::DeclaredName& renamed_name(const RequestContext& request, const Sou
   return *name;
 }
 
+// Why the renamed text would have a line the compiler cuts; empty when it
+// has none.
+std::string line_too_long(const RequestContext& request, const dravo::DeclaredName& old_name,
+                          const std::string& text) {
+  std::map<int32_t, std::size_t> length;  // by line from 1
+  for (const dravo::SourceSpan& span : occurrences(old_name)) {
+    auto [at, first] = length.try_emplace(span.line, request.lines().line(span.line - 1).size());
+    at->second = at->second - static_cast<std::size_t>(span.length) + text.size();
+  }
+  for (const auto& [line, bytes] : length)
+    if (bytes > max_line_length)
+      return "Mit \"" + text + "\" würde Zeile " + std::to_string(line) + " länger als 511 Zeichen (" +
+             std::to_string(bytes) + ").";
+  return {};
+}
+
 // Why the new name cannot replace the old one; empty when it can.
 std::string refusal(const RequestContext& request, const dravo::DeclaredName& old_name, const std::string& text) {
   const bool starts_well = !text.empty() && (std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_');
@@ -67,10 +86,11 @@ std::string refusal(const RequestContext& request, const dravo::DeclaredName& ol
     return "\"" + text + "\" ist kein gültiger Name (Buchstabe oder _, dann Buchstaben, Ziffern oder _).";
   const std::string key = upper(text);
   if (is_keyword(key)) return "\"" + text + "\" ist ein Schlüsselwort.";
-  if (key == old_name.name) return {};
-  for (const dravo::DeclaredName& other : request.compiled().index.names)
-    if (other.name == key) return "\"" + text + "\" ist bereits deklariert.";
-  return {};
+  if (key != old_name.name) {
+    for (const dravo::DeclaredName& other : request.compiled().index.names)
+      if (other.name == key) return "\"" + text + "\" ist bereits deklariert.";
+  }
+  return line_too_long(request, old_name, text);
 }
 
 }  // namespace

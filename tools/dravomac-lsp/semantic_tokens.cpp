@@ -1,6 +1,8 @@
 // Semantic tokens: the compiler's own classes of every token, so keywords,
 // variables by kind, labels, strings, numbers, comments and menu and
 // parameter names look as the compiler reads them.
+#include <vector>
+
 #include "language_features.h"
 
 namespace korvlsp {
@@ -51,20 +53,21 @@ json semantic_token_legend() {
 
 json semantic_tokens(const RequestContext& request) {
   const LineIndex& lines = request.lines();
-  json data = json::array();
+  const auto& tokens = request.compiled().index.tokens;
+  // Gathered as numbers first: one json array made at once costs far less
+  // than growing it number by number.
+  std::vector<int32_t> data;
+  data.reserve(tokens.size() * 5);
   int32_t previous_line = 0, previous_start = 0;
-  for (const dravo::SourceToken& token : request.compiled().index.tokens) {
+  for (const dravo::SourceToken& token : tokens) {
     const int32_t line = token.span.line - 1;
     if (token.span.column < 0 || line < 0 || line >= lines.line_count() || line < previous_line) continue;
     const int32_t start = lines.utf16_column(line, token.span.column);
     const int32_t length = lines.utf16_column(line, token.span.column + token.span.length) - start;
     if (length <= 0 || (line == previous_line && start < previous_start)) continue;
     const Look look = look_of(token.token_class);
-    data.push_back(line - previous_line);
-    data.push_back(line == previous_line ? start - previous_start : start);
-    data.push_back(length);
-    data.push_back(look.type);
-    data.push_back(look.modifiers);
+    data.insert(data.end(), {line - previous_line, line == previous_line ? start - previous_start : start, length,
+                             look.type, look.modifiers});
     previous_line = line;
     previous_start = start;
   }

@@ -1,9 +1,12 @@
 #include "server.h"
 
+#include <optional>
 #include <string_view>
 
+#include "content_changes.h"
 #include "language_features.h"
 #include "korv_version.h"
+#include "message_framing.h"
 #include "protocol.h"
 
 namespace korvlsp {
@@ -37,7 +40,7 @@ constexpr DocumentRequest document_requests[] = {
 json capabilities() {
   return {
       {"positionEncoding", "utf-16"},
-      {"textDocumentSync", {{"openClose", true}, {"change", 1}}},
+      {"textDocumentSync", {{"openClose", true}, {"change", 2}}},
       {"documentSymbolProvider", true},
       {"definitionProvider", true},
       {"referencesProvider", true},
@@ -59,21 +62,92 @@ json error_answer(const json& id, int code, const std::string& message) {
 
 bool is_valid_id(const json& id) { return id.is_number_integer() || id.is_string(); }
 
+// The requests whose work covers the whole document: a change behind them
+// makes their answer worthless before it is made.
+bool is_whole_document(const std::string& method) {
+  return method == "textDocument/documentSymbol" || method == "textDocument/foldingRange" ||
+         method == "textDocument/semanticTokens/full" || method == "textDocument/formatting";
+}
+
+std::string text_member(const json& object, const char* name) {
+  return object.is_object() && object.contains(name) && object[name].is_string() ? object[name].get<std::string>()
+                                                                                  : std::string();
+}
+
+std::string document_uri(const json& message) {
+  if (!message.contains("params") || !message["params"].is_object()) return "";
+  const json& params = message["params"];
+  return params.contains("textDocument") ? text_member(params["textDocument"], "uri") : "";
+}
+
+// For each message, the error it is answered with instead of its work
+// (0: none): see receive_all.
+std::vector<int> settled_beforehand(const std::vector<std::optional<json>>& messages) {
+  std::vector<int> code(messages.size(), 0);
+  std::map<std::string, std::size_t> requests;                 // by id
+  std::map<std::string, std::vector<std::size_t>> whole_work;  // by document
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    if (!messages[i] || !messages[i]->is_object()) continue;
+    const json& m = *messages[i];
+    const std::string method = text_member(m, "method");
+    if (m.contains("id")) {
+      requests[m["id"].dump()] = i;
+      if (is_whole_document(method)) whole_work[document_uri(m)].push_back(i);
+    } else if (method == "$/cancelRequest" && m.contains("params") && m["params"].is_object() &&
+               m["params"].contains("id")) {
+      const auto found = requests.find(m["params"]["id"].dump());
+      if (found != requests.end() && code[found->second] == 0) code[found->second] = error_code::request_cancelled;
+    } else if (method == "textDocument/didChange" || method == "textDocument/didOpen" ||
+               method == "textDocument/didClose") {
+      const auto found = whole_work.find(document_uri(m));
+      if (found == whole_work.end()) continue;
+      for (const std::size_t j : found->second)
+        if (code[j] == 0) code[j] = error_code::content_modified;
+      whole_work.erase(found);
+    }
+  }
+  return code;
+}
+
 }  // namespace
 
 Server::Server(Sink sink, DefinitionSearch search) : sink_(std::move(sink)), search_(std::move(search)) {}
 
 Server::~Server() = default;
 
-void Server::receive(const std::string& body, Clock::time_point now) {
-  json message;
-  try {
-    message = json::parse(body);
-  } catch (const json::exception& e) {
-    sink_(error_answer(nullptr, error_code::parse_error, e.what()));
-    return;
+void Server::receive(const std::string& body, Clock::time_point now) { receive_all({body}, now); }
+
+void Server::receive_all(const std::vector<std::string>& bodies, Clock::time_point now) {
+  std::vector<std::optional<json>> messages(bodies.size());
+  std::vector<std::string> parse_errors(bodies.size());
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    try {
+      messages[i] = json::parse(bodies[i]);
+    } catch (const json::exception& e) {
+      parse_errors[i] = e.what();
+    }
   }
-  dispatch(message, now);
+  const std::vector<int> settled = settled_beforehand(messages);
+  for (std::size_t i = 0; i < messages.size() && !exited_; ++i) {
+    if (!messages[i]) {
+      sink_(error_answer(nullptr, error_code::parse_error, parse_errors[i]));
+    } else if (settled[i] != 0) {
+      sink_(error_answer((*messages[i])["id"], settled[i],
+                         settled[i] == error_code::request_cancelled ? "cancelled" : "content modified"));
+    } else {
+      dispatch(*messages[i], now);
+    }
+  }
+}
+
+void Server::refuse_message(std::size_t length) {
+  sink_(error_answer(nullptr, error_code::invalid_request,
+                     "message of " + std::to_string(length) + " bytes skipped: the limit is " +
+                         std::to_string(max_message_bytes) + " bytes"));
+}
+
+void Server::notify(const std::string& method, const json& params) {
+  sink_({{"jsonrpc", "2.0"}, {"method", method}, {"params", params}});
 }
 
 void Server::dispatch(const json& message, Clock::time_point now) {
@@ -125,6 +199,12 @@ json Server::answer_request(const std::string& method, const json& params) {
   for (const DocumentRequest& request : document_requests) {
     if (request.method == method) {
       Document& document = document_of(params);
+      if (!document.synchronised())
+        throw LspError(error_code::request_failed,
+                       "Das Dokument ist nicht mehr auf dem Stand des Editors; bitte neu öffnen.");
+      if (document.oversized())
+        throw LspError(error_code::request_failed,
+                       "Das Dokument ist größer als 8 MiB: dafür gibt es nur die Fehlermeldungen.");
       return request.feature(RequestContext{document, *definitions_, params});
     }
   }
@@ -138,7 +218,8 @@ json Server::initialize(const json& params) {
     if (options.is_object() && options.contains("definitionFile") && options["definitionFile"].is_string())
       client_choice = options["definitionFile"].get<std::string>();
   }
-  definitions_ = std::make_unique<Definitions>(definition_places(client_choice, search_));
+  definitions_ = std::make_unique<Definitions>(definition_places(client_choice, search_),
+                                               client_choice.empty() ? &search_.environment : nullptr);
   initialized_ = true;
   return {{"capabilities", capabilities()},
           {"serverInfo", {{"name", "dravomac-lsp"}, {"version", KORV_VERSION}}}};
@@ -162,27 +243,67 @@ void Server::take_notification(const std::string& method, const json& params,
     const std::string uri = required(item, "uri").get<std::string>();
     const int64_t version = item.contains("version") ? item["version"].get<int64_t>() : 0;
     documents_[uri] = std::make_unique<Document>(uri, required(item, "text").get<std::string>(), version);
-    pending_.try_emplace(uri, now);
+    told_oversized_.erase(uri);
+    note_new_text(*documents_[uri], now);
   } else if (method == "textDocument/didChange") {
-    Document& document = document_of(params);
-    const json& changes = required(params, "contentChanges");
-    if (!changes.is_array() || changes.empty()) return;
-    // Full synchronisation: the last change holds the whole text.
-    const json& item = required(params, "textDocument");
-    const int64_t version = item.contains("version") && item["version"].is_number_integer()
-                                ? item["version"].get<int64_t>()
-                                : document.version() + 1;
-    document.replace(required(changes.back(), "text").get<std::string>(), version);
-    pending_.try_emplace(document.uri(), now);
+    change_document(params, now);
   } else if (method == "textDocument/didClose") {
     const std::string uri = required(required(params, "textDocument"), "uri").get<std::string>();
     if (documents_.erase(uri) == 0) return;
     pending_.erase(uri);
+    unindexed_.erase(uri);
+    told_oversized_.erase(uri);
     sink_({{"jsonrpc", "2.0"},
            {"method", "textDocument/publishDiagnostics"},
            {"params", {{"uri", uri}, {"diagnostics", json::array()}}}});
   }
   // "$/cancelRequest", "$/setTrace" and the rest need nothing.
+}
+
+void Server::change_document(const json& params, Clock::time_point now) {
+  Document& document = document_of(params);
+  json changes = required(params, "contentChanges");
+  if (!document.synchronised() && changes.is_array()) {
+    // Only a whole text brings the document back in step.
+    std::size_t whole = changes.size();
+    for (std::size_t i = 0; i < changes.size(); ++i)
+      if (!changes[i].is_object() || !changes[i].contains("range")) whole = i;
+    if (whole == changes.size()) return;
+    changes.erase(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(whole));
+  }
+  const json& item = required(params, "textDocument");
+  const int64_t version = item.contains("version") && item["version"].is_number_integer()
+                              ? item["version"].get<int64_t>()
+                              : document.version() + 1;
+  std::string why;
+  std::optional<std::string> text = apply_content_changes(document.text(), changes, why);
+  if (!text) {
+    document.lose_sync();
+    pending_.erase(document.uri());
+    notify("textDocument/publishDiagnostics",
+           {{"uri", document.uri()}, {"diagnostics", json::array()}});
+    notify("window/showMessage",
+           {{"type", 1},
+            {"message", "dravomac-lsp: Die Änderung an " + document.uri() + " passt nicht zum Dokument. " + why +
+                            " Bis das Dokument neu geöffnet ist, bleibt es ohne Auskunft."}});
+    return;
+  }
+  document.replace(std::move(*text), version);
+  note_new_text(document, now);
+}
+
+void Server::note_new_text(Document& document, Clock::time_point now) {
+  pending_.try_emplace(document.uri(), now);
+  unindexed_[document.uri()] = now;
+  if (!document.oversized()) {
+    told_oversized_.erase(document.uri());
+    return;
+  }
+  if (!told_oversized_.insert(document.uri()).second) return;
+  notify("window/showMessage",
+         {{"type", 2},
+          {"message", "dravomac-lsp: " + document.uri() +
+                          " ist größer als 8 MiB; dafür gibt es nur die Fehlermeldungen."}});
 }
 
 Document& Server::document_of(const json& params) {
@@ -199,6 +320,25 @@ std::optional<Server::Clock::time_point> Server::next_publication() const {
   for (const auto& [uri, first_change] : pending_)
     if (!next || first_change + publish_bound < *next) next = first_change + publish_bound;
   return next;
+}
+
+std::optional<Server::Clock::time_point> Server::next_indexing() const {
+  std::optional<Clock::time_point> next;
+  for (const auto& [uri, changed] : unindexed_)
+    if (!next || changed + index_delay < *next) next = changed + index_delay;
+  return next;
+}
+
+void Server::index_due(Clock::time_point now) {
+  for (auto it = unindexed_.begin(); it != unindexed_.end(); ++it) {
+    if (it->second + index_delay > now) continue;
+    const auto found = documents_.find(it->first);
+    unindexed_.erase(it);
+    if (found == documents_.end() || !definitions_) return;
+    Document& document = *found->second;
+    if (document.synchronised() && !document.oversized()) document.compiled(*definitions_);
+    return;
+  }
 }
 
 void Server::publish_due(Clock::time_point now) { publish_changed_by(now - publish_bound); }

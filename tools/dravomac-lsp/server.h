@@ -10,7 +10,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "definitions.h"
 #include "document.h"
@@ -34,6 +36,13 @@ class Server {
 
   // One message's content; malformed text is answered with a ParseError.
   void receive(const std::string& body, Clock::time_point now = Clock::now());
+  // Messages that arrived together, handled in order, except that a request
+  // cancelled by a later "$/cancelRequest" among them is answered with
+  // RequestCancelled, and a whole-document request followed by a change of
+  // its document with ContentModified, without doing their work.
+  void receive_all(const std::vector<std::string>& bodies, Clock::time_point now = Clock::now());
+  // A message over the size limit, skipped unread: answered with an error.
+  void refuse_message(std::size_t length);
 
   // When the oldest unpublished change reaches the bound, if any waits.
   std::optional<Clock::time_point> next_publication() const;
@@ -43,6 +52,17 @@ class Server {
   // Publishes every document changed since its last diagnostics: the client
   // has nothing more to say for now.
   void publish_pending();
+
+  // How long a document's text stays unchanged before the server, having
+  // nothing else to do, compiles it with the index the features need: a
+  // request after a pause in typing then finds it ready, while a burst of
+  // changes is not slowed by it.
+  static constexpr std::chrono::milliseconds index_delay{40};
+  // When the next such compilation is due, if any waits.
+  std::optional<Clock::time_point> next_indexing() const;
+  // Compiles with the index one document whose text has stayed unchanged
+  // for index_delay by now.
+  void index_due(Clock::time_point now);
 
   bool exited() const { return exited_; }
   // 0 after shutdown, 1 for an exit without it.
@@ -56,6 +76,11 @@ class Server {
   nlohmann::json initialize(const nlohmann::json& params);
   Document& document_of(const nlohmann::json& params);
   void publish(Document& document);
+  void change_document(const nlohmann::json& params, Clock::time_point now);
+  // After a text of the document came: its diagnostics are due, and the
+  // user learns once that a document is too large for the other features.
+  void note_new_text(Document& document, Clock::time_point now);
+  void notify(const std::string& method, const nlohmann::json& params);
   // Publishes the documents whose first unpublished change came by limit.
   void publish_changed_by(Clock::time_point limit);
 
@@ -69,6 +94,11 @@ class Server {
   // The documents changed since their last diagnostics, with the time of
   // the first of those changes.
   std::map<std::string, Clock::time_point> pending_;
+  // The documents not yet compiled with the index, with the time of their
+  // last change.
+  std::map<std::string, Clock::time_point> unindexed_;
+  // The documents over the size limit whose user was told so.
+  std::set<std::string> told_oversized_;
 };
 
 }  // namespace korvlsp

@@ -7,7 +7,8 @@
 namespace korvlsp {
 
 // Returns the process exit status: the server's after "exit", 0 at the end
-// of input.
+// of input, 1 when the input ends within a message (or a run of bytes that
+// is none) or the output fails.
 int serve(int in_fd, int out_fd);
 
 }  // namespace korvlsp

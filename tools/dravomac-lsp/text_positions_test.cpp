@@ -11,6 +11,7 @@ struct ColumnCase {
   int32_t byte_column;    // where the compiler puts a token
   int32_t utf16_column;   // where the client has it
 };
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
 class ColumnConversion : public testing::TestWithParam<ColumnCase> {};
 

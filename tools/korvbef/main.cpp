@@ -16,6 +16,7 @@
 #include "file_error_text.h"
 #include "input_file.h"
 #include "replace_file.h"
+#include "terminal_text.h"
 
 namespace {
 
@@ -55,8 +56,10 @@ constexpr const char* help_text =
     "      file is malformed\n"
     "  2   the command line is wrong\n";
 
+// The message may hold text of the list or a file name: no control
+// character of theirs reaches the terminal.
 int fail(const std::string& message) {
-  std::fprintf(stderr, "korvbef: %s\n", message.c_str());
+  std::fprintf(stderr, "korvbef: %s\n", korv::terminal_text(message).c_str());
   return 1;
 }
 

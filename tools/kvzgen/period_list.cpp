@@ -114,6 +114,8 @@ bool ReadPeriodList(std::FILE* list, std::size_t maxPeriods, std::vector<WorkPer
     ++error.line;
     std::string_view line(buffer, static_cast<std::size_t>(length));
     if (line.ends_with('\n')) line.remove_suffix(1);
+    // Editors on Windows start a UTF-8 file with a byte-order mark.
+    if (error.line == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
     WorkPeriod period;
     bool isPeriod = false;
     ok = ParsePeriodLine(line, period, isPeriod, error.message);

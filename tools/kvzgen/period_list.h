@@ -10,7 +10,8 @@
 // DATE is YYYY-MM-DD; START and END are HH:MM or HH:MM:SS of the day;
 // PROGRAM is quendrix, drelox, morvak or a program code number; DURATION,
 // in seconds, is stored as given instead of the time from START to END.
-// Blank lines and lines starting with '#' are ignored.
+// Blank lines and lines starting with '#' are ignored, and so is a UTF-8
+// byte-order mark at the start.
 #pragma once
 
 #include <cstddef>

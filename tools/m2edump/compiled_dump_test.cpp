@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,17 @@ struct Dumped {
   int status;
   std::string out;
   std::string err;
+  bool operator==(const Dumped&) const = default;
 };
+void PrintTo(const Dumped& d, std::ostream* os) {
+  *os << "status " << d.status << ", out \"" << d.out << "\", err \"" << d.err << '"';
+}
 
-Dumped dump(const Bytes& bytes, DumpPart part) {
+Dumped dump(const Bytes& bytes, DumpPart part, Rendering rendering = Rendering::as_bytes,
+            const std::string& name = "ANL.M2E") {
   dravo::testing::CapturedStream out;
   dravo::testing::CapturedStream err;
-  const int status = dump_compiled("ANL.M2E", bytes, part, out.stream(), err.stream());
+  const int status = dump_compiled(name, bytes, part, out.stream(), err.stream(), rendering);
   return {status, out.text(), err.text()};
 }
 
@@ -106,6 +112,56 @@ TEST(CompiledDump, MbeVariantIsNamed) {
   EXPECT_NE(d.out.find("Kennung       \"M2EB\" (.MBE)\n"), std::string::npos) << d.out;
 }
 
+// What dravomac writes for a source without a macro, and lists as nothing.
+TEST(CompiledDump, KennungAloneIsAFileWithoutAMacro) {
+  EXPECT_EQ(dump(chars("M2E "), DumpPart::listing_only), (Dumped{0, "", ""}));
+  EXPECT_EQ(dump(chars("M2E "), DumpPart::header_and_listing),
+            (Dumped{0,
+                    "Datei         ANL.M2E, 4 Bytes\n"
+                    "Kennung       \"M2E \" (.M2E)\n"
+                    "Kopf          keiner (die Quelle enthielt kein Makro)\n"
+                    "\n"
+                    "Listing (KORV2D.INT):\n",
+                    ""}));
+}
+
+// A title "\x1b]0;X\x07\xe4" (ESC ] 0 ; X BEL ä): a terminal shown it raw
+// would take a new window title.
+Bytes macro_with_escape_title() {
+  return chars("M2E ") + words({8, 0, 0, 0, 3, 7}) + words({951, 0, 7}) +
+         Bytes{0x1b, 0, ']', 0, '0', 0, ';', 0, 'X', 0, 0x07, 0, 0xe4, 0} + words({501});
+}
+
+TEST(CompiledDump, OnATerminalControlsInTextsAndTheNameAreShownAsEscapes) {
+  const std::string name = "A\x1b[2J.M2E";
+  const Dumped d = dump(macro_with_escape_title(), DumpPart::header_and_listing, Rendering::for_terminal, name);
+  EXPECT_EQ(d.status, 0);
+  EXPECT_NE(d.out.find("Datei         A\\x1b[2J.M2E, 58 Bytes\n"), std::string::npos) << d.out;
+  EXPECT_NE(d.out.find("TITEL           951      0      7 \\x1b]0;X\\x07\xc3\xa4\nMAKEND"), std::string::npos)
+      << d.out;
+  EXPECT_EQ(d.out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(d.out.find('\x07'), std::string::npos);
+}
+
+// Into a file or a pipe the listing is KORV2D.INT's bytes, the name as given.
+TEST(CompiledDump, AsBytesTextsAndTheNameStayAsTheyAre) {
+  const std::string name = "A\x1b[2J.M2E";
+  const Dumped d = dump(macro_with_escape_title(), DumpPart::header_and_listing, Rendering::as_bytes, name);
+  EXPECT_EQ(d.status, 0);
+  EXPECT_NE(d.out.find("Datei         " + name + ", 58 Bytes\n"), std::string::npos) << d.out;
+  EXPECT_NE(d.out.find("TITEL           951      0      7 \x1b]0;X\x07\xe4\nMAKEND"), std::string::npos)
+      << d.out;
+}
+
+// A message is read on a terminal whatever the output is.
+TEST(CompiledDump, MessagesShowControlsOfTheNameAsEscapes) {
+  for (const Rendering rendering : {Rendering::as_bytes, Rendering::for_terminal}) {
+    const Dumped d = dump(chars("MZ"), DumpPart::listing_only, rendering, "A\x1b[2J\x9b.M2E");
+    EXPECT_EQ(d.status, 1);
+    EXPECT_EQ(d.err, "m2edump: A\\x1b[2J\\x9b.M2E: Byte 0: Datei endet in der Kennung\n");
+  }
+}
+
 // A damaged file: the listing as far as it goes, then one message with the
 // offset where decoding failed, and status 1.
 struct DamagedCase {
@@ -114,6 +170,8 @@ struct DamagedCase {
   std::string listing;
   std::string message;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
 
@@ -136,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ThreeBytes", chars("M2E"), "", "Byte 0: Datei endet in der Kennung"},
         DamagedCase{"OtherKennung", chars("MZ\x90") + Bytes{0} + words({8, 0, 0, 0, 0, 0, 501}), "",
                     "Byte 0: keine übersetzte Makrodatei (Kennung ist weder \"M2E \" noch \"M2EB\")"},
-        DamagedCase{"KennungOnly", chars("M2E "), "", "Byte 4: Datei endet im Kopf"},
+        DamagedCase{"KennungAndAByte", chars("M2E ") + Bytes{8}, "", "Byte 4: Datei endet im Kopf"},
         DamagedCase{"CutInBildpointer", cut(macro(), 10), "Version           8\n",
                     "Byte 8: Datei endet im Kopf"},
         DamagedCase{"CutInDlgpointer", cut(macro(), 15), first_lines, "Byte 12: Datei endet im Kopf"},

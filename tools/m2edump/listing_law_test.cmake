@@ -1,7 +1,9 @@
 # For every macro of the given folders: compiled with dravomac (beside the
 # definition file made by korvbef), `m2edump --listing` of the compiled file
-# prints exactly the KORV2D.INT the compiler wrote for it. A run that failed
-# after its listing leaves "$$$.M2E", which is checked the same way.
+# prints exactly the KORV2D.INT the compiler wrote for it. Every file a run
+# with status 0 writes (also the bare Kennung of a source without a macro,
+# whose listing is empty) is dumped with status 0. A run that failed after
+# its listing leaves "$$$.M2E", which is checked the same way.
 #   -DKORVBEF= -DDRAVOMAC= -DM2EDUMP= -DDEFINITIONS=list.txt
 #   -DSOURCES=glob|glob|... -DWORK_DIR=scratch folder
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/scratch_definitions.cmake")
@@ -38,7 +40,7 @@ foreach(source IN LISTS sources)
     set(compiled "${WORK_DIR}/$$$.M2E")
   endif()
   file(SIZE "${WORK_DIR}/KORV2D.INT" listing_size)
-  if(listing_size EQUAL 0)
+  if(listing_size EQUAL 0 AND NOT rc EQUAL 0)
     continue()  # the parser gave up: no listing to compare
   endif()
 

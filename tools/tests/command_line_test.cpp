@@ -72,6 +72,8 @@ const CommandLineCase cases[] = {
      "missing operand after 'l.txt'"},
     {"korvbef_dump_with_extra_operand", KORVBEF_PATH, {"dump", "a.bef", "b.bef"}, Answer::usage_error,
      "extra operand 'b.bef'"},
+    {"korvbef_unknown_command_with_controls", KORVBEF_PATH, {"\x1b]0;X\x07"}, Answer::usage_error,
+     "unknown command '\\x1b]0;X\\x07'"},
     {"kvzgen_help", KVZGEN_PATH, {"--help"}, Answer::help},
     {"kvzgen_help_after_generate", KVZGEN_PATH, {"--generate", "5", "o.kvz", "--help"}, Answer::help},
     {"kvzgen_version", KVZGEN_PATH, {"--version"}, Answer::version},
@@ -83,6 +85,14 @@ const CommandLineCase cases[] = {
      "extra operand 'p.kvz'"},
     {"kvzgen_generate_without_count", KVZGEN_PATH, {"--generate"}, Answer::usage_error,
      "option '--generate' requires an argument"},
+    {"kvzgen_generate_a_negative_count", KVZGEN_PATH, {"--generate", "-5", "o.kvz"}, Answer::usage_error,
+     "--generate needs a number of work periods, not '-5'"},
+    {"kvzgen_generate_a_word", KVZGEN_PATH, {"--generate=abc", "o.kvz"}, Answer::usage_error,
+     "--generate needs a number of work periods, not 'abc'"},
+    {"kvzgen_generate_a_number_and_more", KVZGEN_PATH, {"--generate", "5x", "o.kvz"}, Answer::usage_error,
+     "--generate needs a number of work periods, not '5x'"},
+    {"kvzgen_operand_with_escapes_is_shown_safe", KVZGEN_PATH, {"l.txt", "o.kvz", "\x1b]0;pwned\x07"},
+     Answer::usage_error, "extra operand '\\x1b]0;pwned\\x07'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolCommandLine, testing::ValuesIn(cases),

@@ -153,6 +153,13 @@ const RefusedRunCase cases[] = {
      "korvbef: big.bef: larger than 28020 bytes\n"},
     {"korvbef_build_from_a_list_larger_than_any", KORVBEF_PATH, {{"big.txt", Kind::file, oversized_list()}},
      {"build", "big.txt", "out.bef"}, "korvbef: big.txt: larger than 1048576 bytes\n"},
+
+    // Text from the list or the command line reaches the terminal as escapes.
+    {"korvbef_shows_controls_of_a_list_word_as_escapes", KORVBEF_PATH,
+     {{"defs.txt", Kind::file, "\x1b]0;X\x07 3000 A\n"}}, {"build", "defs.txt", "out.bef"},
+     "korvbef: defs.txt:1: unknown word '\\x1b]0;X\\x07' (expected menu, param or version)\n"},
+    {"korvbef_shows_controls_of_a_file_name_as_escapes", KORVBEF_PATH, {}, {"dump", "\x1b[2J\x9b.bef"},
+     "korvbef: \\x1b[2J\\x9b.bef: No such file or directory\n"},
     {"kvzgen_list_that_is_a_folder", KVZGEN_PATH, {{"adir", Kind::folder}}, {"adir", "out.kvz"},
      "kvzgen: cannot read adir: Is a directory\n"},
 };

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "duration_text.h"
+#include "json_export.h"
 #include "report_line.h"
 
 namespace korvzeit {
@@ -31,7 +32,7 @@ std::string CsvField(const std::string& text) {
 
 CsvPeriodWriter::CsvPeriodWriter(TextOutput& out, const std::vector<std::string>& files)
     : out_(out) {
-  for (const std::string& file : files) quotedFiles_.push_back(CsvField(file));
+  for (const std::string& file : files) quotedFiles_.push_back(CsvField(ValidUtf8(file)));
   out_.Write("file,date,program,start,end,seconds");
   out_.Write(kLineEnd);
 }
@@ -53,9 +54,35 @@ void CsvPeriodWriter::Add(const LoggedPeriod& p) {
   out_.Write(line_);
 }
 
+namespace {
+
+// The long form of a split summary: a line per row and program with work.
+void WriteSplitCsv(TextOutput& out, const Summary& summary) {
+  std::string line = SummaryByName(summary.by);
+  line += ",program,seconds";
+  line += kLineEnd;
+  for (const SummaryRow& row : summary.rows) {
+    for (std::size_t i = 0; i < row.programSeconds.size(); ++i) {
+      if (row.programSeconds[i] == 0) continue;
+      line += CsvField(row.key);
+      line += ',';
+      line += SplitProgramNames()[i];
+      line += ',';
+      AppendNumber(line, row.programSeconds[i]);
+      line += kLineEnd;
+    }
+  }
+  out.Write(line);
+}
+
+}  // namespace
+
 void WriteSummaryCsv(TextOutput& out, const Summary& summary) {
+  if (summary.hasSplit) return WriteSplitCsv(out, summary);
   std::string line = SummaryByName(summary.by);
   line += summary.hasTarget ? ",seconds,target_seconds,balance_seconds" : ",seconds";
+  if (summary.hasRunningBalance) line += ",running_balance_seconds";
+  if (summary.hasNotes) line += ",note";
   line += kLineEnd;
   for (const SummaryRow& row : summary.rows) {
     line += CsvField(row.key);
@@ -67,6 +94,11 @@ void WriteSummaryCsv(TextOutput& out, const Summary& summary) {
       line += ',';
       AppendNumber(line, row.Balance());
     }
+    if (summary.hasRunningBalance) {
+      line += ',';
+      AppendNumber(line, row.runningBalance);
+    }
+    if (summary.hasNotes) line += ',' + CsvField(row.note);
     line += kLineEnd;
   }
   out.Write(line);

@@ -33,10 +33,15 @@ int RunExportMode(const CommandLine& command, std::FILE* out, std::FILE* err) {
     complete = ExportPeriods(command, output, tell);
   } else {
     const BuiltSummary built = BuildSummary(command, tell);
+    if (built.refusal) {
+      PrintMessage(err, *built.refusal);
+      return kUsageStatus;
+    }
     complete = built.complete;
     if (command.format == ExportFormat::kCsv) WriteSummaryCsv(output, built.summary);
     else WriteSummaryJson(output, built.summary, command.files);
   }
+  if (!complete) output.WithdrawFromFile();
   const bool written = output.Finish(err);
   return complete && written ? 0 : 1;
 }

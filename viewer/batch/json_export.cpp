@@ -18,6 +18,8 @@ std::string Dump(const Json& value) {
 
 }  // namespace
 
+std::string ValidUtf8(const std::string& text) { return Json::parse(Dump(Json(text))).get<std::string>(); }
+
 JsonPeriodWriter::JsonPeriodWriter(TextOutput& out, const std::vector<std::string>& files)
     : out_(out) {
   // The file names are the only free texts; each is encoded once.
@@ -64,6 +66,15 @@ void WriteSummaryJson(TextOutput& out, const Summary& summary, const std::vector
       item["target_seconds"] = row.targetSeconds;
       item["balance_seconds"] = row.Balance();
     }
+    if (summary.hasRunningBalance) item["running_balance_seconds"] = row.runningBalance;
+    if (summary.hasSplit) {
+      Json programs = Json::object();
+      for (std::size_t i = 0; i < row.programSeconds.size(); ++i) {
+        if (row.programSeconds[i] != 0) programs[SplitProgramNames()[i]] = row.programSeconds[i];
+      }
+      item["programs"] = std::move(programs);
+    }
+    if (summary.hasNotes) item["note"] = row.note.empty() ? Json(nullptr) : Json(row.note);
     rows.push_back(std::move(item));
   }
   Json object;
@@ -74,6 +85,10 @@ void WriteSummaryJson(TextOutput& out, const Summary& summary, const std::vector
   if (summary.hasTarget) {
     object["target_seconds"] = summary.totalTargetSeconds;
     object["balance_seconds"] = summary.TotalBalance();
+  }
+  if (summary.hasRunningBalance) {
+    object["balance_start_seconds"] = summary.balanceStart;
+    object["running_balance_seconds"] = summary.closingBalance;
   }
   out.Write(Dump(object));
   out.Write("\n");

@@ -33,4 +33,8 @@ class JsonPeriodWriter {
 // periods without a date are the row "unbekannt", as in every summary.
 void WriteSummaryJson(TextOutput& out, const Summary& summary, const std::vector<std::string>& files);
 
+// text with every byte sequence that is not UTF-8 as U+FFFD, as the JSON
+// writes file names; the CSV follows the same rule.
+std::string ValidUtf8(const std::string& text);
+
 }  // namespace korvzeit

@@ -5,11 +5,13 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
 #include "duration_text.h"
+#include "interrupt_cleanup.h"
 #include "replace_file.h"
 #include "summary_text.h"
 
@@ -20,7 +22,9 @@ namespace {
 constexpr double kPageWidth = 595.28;
 constexpr double kPageHeight = 841.89;
 constexpr double kMargin = 42.5;  // 15 mm
-constexpr char kFont[] = "Monospace 10";
+// A face of a declared dependency, never whatever "Monospace" resolves to:
+// the pages, and how many there are, must not depend on the machine.
+constexpr char kFont[] = "DejaVu Sans Mono 10";
 constexpr std::size_t kChartRowsPerPage = 31;
 
 struct FreeLayout {
@@ -106,6 +110,7 @@ class PdfPainter {
   }
 
   void ChartPage(const Summary& summary, std::size_t first, std::size_t last, double scaleSeconds);
+  void SetBarColour(std::size_t index);
 
  private:
   void Text(const std::string& text, double x, double y) {
@@ -140,6 +145,16 @@ class PdfPainter {
   int page_ = 0;
 };
 
+// The bar's colour, or with --split=program each program's (in the order
+// of SplitProgramNames()).
+constexpr std::size_t kWholeBar = 4;
+constexpr std::array<std::array<double, 3>, 5> kProgramColours = {{
+    {0.85, 0.55, 0.2}, {0.4, 0.7, 0.4}, {0.45, 0.6, 0.8}, {0.6, 0.6, 0.6}, {0.45, 0.6, 0.8}}};
+
+void PdfPainter::SetBarColour(std::size_t index) {
+  cairo_set_source_rgb(cr_, kProgramColours[index][0], kProgramColours[index][1], kProgramColours[index][2]);
+}
+
 // Hours as bars from a common left edge, one row each, the value beside
 // the bar; the target of each row is a point on a red line.
 void PdfPainter::ChartPage(const Summary& summary, std::size_t first, std::size_t last,
@@ -149,14 +164,18 @@ void PdfPainter::ChartPage(const Summary& summary, std::size_t first, std::size_
   double y = g_.bodyTop;
   Text(SummaryTitle(summary.by) + " in Stunden", kMargin, y);
   y += 1.5 * lh;
-  // The legend.
-  cairo_set_source_rgb(cr_, 0.45, 0.6, 0.8);
-  cairo_rectangle(cr_, kMargin, y + lh * 0.2, lh, lh * 0.6);
-  cairo_fill(cr_);
-  cairo_set_source_rgb(cr_, 0, 0, 0);
-  Text("Arbeitszeit", kMargin + 1.5 * lh, y);
+  // The legend: the bar, or each program's part of it.
+  double legendX = kMargin;
+  for (std::size_t i = 0; i < (summary.hasSplit ? SplitProgramNames().size() : 1); ++i) {
+    SetBarColour(summary.hasSplit ? i : kWholeBar);
+    cairo_rectangle(cr_, legendX, y + lh * 0.2, lh, lh * 0.6);
+    cairo_fill(cr_);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    Text(summary.hasSplit ? SplitProgramNames()[i] : "Arbeitszeit", legendX + 1.5 * lh, y);
+    legendX += 15 * g_.charWidth;
+  }
   if (summary.hasTarget) {
-    const double x = kMargin + 15 * g_.charWidth;
+    const double x = legendX;
     cairo_set_source_rgb(cr_, 0.8, 0.1, 0.1);
     cairo_set_line_width(cr_, 1.5);
     cairo_move_to(cr_, x, y + lh / 2);
@@ -204,9 +223,21 @@ void PdfPainter::ChartPage(const Summary& summary, std::size_t first, std::size_
     const double rowTop = top + rowHeight * (i - first);
     cairo_set_source_rgb(cr_, 0, 0, 0);
     Text(row.key, kMargin, rowTop + (rowHeight - lh) / 2);
-    cairo_set_source_rgb(cr_, 0.45, 0.6, 0.8);
-    cairo_rectangle(cr_, left, rowTop + rowHeight * 0.15, xOf(row.seconds) - left, rowHeight * 0.7);
-    cairo_fill(cr_);
+    if (summary.hasSplit) {
+      // The programs stacked in the order of the legend.
+      int64_t done = 0;
+      for (std::size_t p = 0; p < row.programSeconds.size(); ++p) {
+        SetBarColour(p);
+        cairo_rectangle(cr_, xOf(done), rowTop + rowHeight * 0.15, xOf(done + row.programSeconds[p]) - xOf(done),
+                        rowHeight * 0.7);
+        cairo_fill(cr_);
+        done += row.programSeconds[p];
+      }
+    } else {
+      SetBarColour(kWholeBar);
+      cairo_rectangle(cr_, left, rowTop + rowHeight * 0.15, xOf(row.seconds) - left, rowHeight * 0.7);
+      cairo_fill(cr_);
+    }
     cairo_set_source_rgb(cr_, 0, 0, 0);
     Text(FormatHoursMinutes(row.seconds), right + g_.charWidth, rowTop + (rowHeight - lh) / 2);
   }
@@ -238,9 +269,10 @@ cairo_status_t WriteToStream(void* closure, const unsigned char* data, unsigned 
                                                         : CAIRO_STATUS_WRITE_ERROR;
 }
 
-// Everything drawn on surface; false when cairo failed on the way.
-bool Paint(cairo_surface_t* surface, const PdfContent& content) {
-  cairo_t* cr = cairo_create(surface);
+cairo_status_t WriteNowhere(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+
+// The layout that sets the text on cr in the PDF's face.
+LayoutPtr TextLayout(cairo_t* cr) {
   // Pango measures in pixels of 96 to the inch unless told; the PDF's
   // units are points, 72 to the inch, so that 10 points stay 10 points.
   PangoContext* context = pango_cairo_create_context(cr);
@@ -249,9 +281,20 @@ bool Paint(cairo_surface_t* surface, const PdfContent& content) {
   g_object_unref(context);
   std::unique_ptr<PangoFontDescription, FreeFont> font(pango_font_description_from_string(kFont));
   pango_layout_set_font_description(layout.get(), font.get());
+  return layout;
+}
+
+std::size_t TextPages(std::size_t lines, const PageGeometry& g) {
+  return std::max<std::size_t>(1, (lines + g.linesPerPage - 1) / g.linesPerPage);
+}
+
+// Everything drawn on surface; false when cairo failed on the way.
+bool Paint(cairo_surface_t* surface, const PdfContent& content) {
+  cairo_t* cr = cairo_create(surface);
+  LayoutPtr layout = TextLayout(cr);
   const PageGeometry g = Measure(layout.get(), content.heading);
   const std::vector<std::string> lines = Wrapped(content.lines, g.columns);
-  const std::size_t textPages = std::max<std::size_t>(1, (lines.size() + g.linesPerPage - 1) / g.linesPerPage);
+  const std::size_t textPages = TextPages(lines.size(), g);
   const int pageCount = static_cast<int>(textPages + ChartPages(content));
   PdfPainter painter(cr, layout.get(), g, pageCount);
   for (std::size_t page = 0; page < textPages; ++page) {
@@ -273,6 +316,18 @@ bool Paint(cairo_surface_t* surface, const PdfContent& content) {
 
 }  // namespace
 
+std::size_t PdfPageCount(const PdfContent& content) {
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(WriteNowhere, nullptr, kPageWidth, kPageHeight);
+  cairo_t* cr = cairo_create(surface);
+  LayoutPtr layout = TextLayout(cr);
+  const PageGeometry g = Measure(layout.get(), content.heading);
+  const std::size_t pages = TextPages(Wrapped(content.lines, g.columns).size(), g) + ChartPages(content);
+  layout.reset();
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return pages;
+}
+
 bool WritePdf(const std::string& target, const PdfContent& content, std::string& error) {
   korv::ReplacementFile file;
   korv::FileError fileError;
@@ -280,6 +335,8 @@ bool WritePdf(const std::string& target, const PdfContent& content, std::string&
     error = "Fehler beim Schreiben der PDF-Datei: " + fileError.describe();
     return false;
   }
+  // Ctrl-C while the pages are drawn leaves no temporary behind.
+  const korv::TemporaryRemovedOnInterrupt cleanup(file.temporary());
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(WriteToStream, file.stream(), kPageWidth, kPageHeight);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, content.title.c_str());

@@ -4,6 +4,7 @@
 // the page go on in the next line; nothing is ever cut off.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ struct PdfContent {
   std::vector<std::string> lines;    // the report or summary text (UTF-8)
   std::optional<Summary> chart;      // a summary's rows, drawn after the text
 };
+
+// How many pages WritePdf would write for content.
+std::size_t PdfPageCount(const PdfContent& content);
 
 // Writes content into the file at target, which is replaced only when it
 // is complete. False with the user's message in error otherwise.

@@ -4,20 +4,42 @@
 #include "report_mode.h"
 #include "summary_mode.h"
 #include "summary_text.h"
+#include "text_output.h"
 
 namespace korvzeit {
+namespace {
+
+// No A4 page at 10 points holds this many lines: a report cut here has more
+// pages than a PDF may have.
+constexpr std::size_t kMaxLinesPerPage = 100;
+
+std::string TooManyPages(const std::string& count) {
+  return "Das PDF hätte " + count + " Seiten, mehr als " + std::to_string(kMaxPdfPages) + ".\n" +
+         "Bitte den Zeitraum mit --from und --to oder mit --program eingrenzen, oder mit --summary "
+         "zusammenfassen.";
+}
+
+}  // namespace
 
 BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell) {
   BuiltPdf pdf;
   pdf.content.heading.push_back("KorvZeit: " + FileList(command.files));
   if (command.summary == SummaryBy::kNone) {
-    CollectedReport report = CollectReport(command, tell);
+    CollectedReport report = CollectReport(command, tell, (kMaxPdfPages + 1) * kMaxLinesPerPage);
+    if (report.cut) {
+      pdf.refusal = TooManyPages("mehr als " + std::to_string(kMaxPdfPages));
+      return pdf;
+    }
     pdf.complete = report.complete;
     pdf.content.title = "Arbeitszeiten";
     pdf.content.heading.push_back(RangeLine(command.filter, report.first, report.last));
     pdf.content.lines = std::move(report.lines);
   } else {
     BuiltSummary built = BuildSummary(command, tell);
+    if (built.refusal) {
+      pdf.refusal = std::move(built.refusal);
+      return pdf;
+    }
     pdf.complete = built.complete;
     pdf.content.title = SummaryTitle(command.summary);
     pdf.content.heading.push_back(RangeLine(command.filter, built.first, built.last));
@@ -27,17 +49,30 @@ BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell) 
   if (std::optional<std::string> program = ProgramLine(command.filter)) {
     pdf.content.heading.back() += "   " + *program;
   }
+  if (const std::size_t pages = PdfPageCount(pdf.content); pages > kMaxPdfPages) {
+    pdf.refusal = TooManyPages(std::to_string(pages));
+  }
   return pdf;
 }
 
 int RunPdfMode(const CommandLine& command, std::FILE* err) {
   const BuiltPdf pdf = BuildPdfContent(command, TellOn(err));
-  std::string error;
-  if (!WritePdf(command.pdfPath, pdf.content, error)) {
-    std::fprintf(err, "KorvZeit: %s\n", error.c_str());
+  if (pdf.refusal) {
+    PrintMessage(err, *pdf.refusal);
+    return kUsageStatus;
+  }
+  // A PDF of a part of the logs would pass for the whole: an existing one
+  // is better left as it was.
+  if (!pdf.complete) {
+    PrintMessage(err, "Die PDF-Datei " + command.pdfPath + " wurde nicht geschrieben.");
     return 1;
   }
-  return pdf.complete ? 0 : 1;
+  std::string error;
+  if (!WritePdf(command.pdfPath, pdf.content, error)) {
+    PrintMessage(err, error);
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace korvzeit

@@ -2,7 +2,10 @@
 // out on A4 pages.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "command_line.h"
 #include "pdf_document.h"
@@ -10,17 +13,24 @@
 
 namespace korvzeit {
 
+// The most pages a PDF (or a print-out) has: more are of no use to a
+// reader, and a long log or a far range would take minutes and gigabytes.
+inline constexpr std::size_t kMaxPdfPages = 2000;
+
 struct BuiltPdf {
   PdfContent content;
   bool complete = true;  // false when a file failed
+  // Why no PDF is to be made of it (too many pages or summary rows).
+  std::optional<std::string> refusal;
 };
 
 // The report (or with --summary the summary and its chart) of the
 // command's files; warnings and failures go to tell.
 BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell);
 
-// --pdf: exit status 0, or 1 when a file failed (the PDF then holds the
-// others) or the PDF could not be written.
+// --pdf: exit status 0; 1 when a file failed (an existing PDF is then left
+// as it was) or the PDF could not be written; 2 when it is refused as too
+// long.
 int RunPdfMode(const CommandLine& command, std::FILE* err);
 
 }  // namespace korvzeit

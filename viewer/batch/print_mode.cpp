@@ -29,6 +29,7 @@ std::string JobName(const CommandLine& command) {
 
 PrintOutcome PrintCommand(const CommandLine& command, const PeriodMessage& tell) {
   const BuiltPdf pdf = BuildPdfContent(command, tell);
+  if (pdf.refusal) return {false, pdf.refusal};
   if (!pdf.complete) return {};
   // A folder only this user can enter, so that nobody can put something
   // else in the print file's place; it goes with everything in it.

@@ -7,14 +7,15 @@ namespace korvzeit {
 namespace {
 
 // Takes the records the filter takes. Only when it chooses by date does a
-// record without a date matter, and then it is named.
+// record without a date matter, and then it is named; a record it takes
+// whose times are no times of a day is named too.
 RecordSelector SelectorOf(const PeriodFilter& filter, const std::string& path, const PeriodMessage& warn,
                           CollectedReport* dates) {
-  if (!filter.ByDate() && !filter.program && !dates) return RecordSelector();
   return [&filter, path, warn, dates](const TimeLogRecord& record, int32_t index) {
     const std::optional<CalendarDate> date = DateOfRecord(record);
     if (!date && filter.ByDate()) warn(UndatedRecordWarning(path, index, record));
     if (!filter.Selects(date, record.programCode)) return false;
+    if (auto times = OutOfRangeTimesWarning(path, index, record)) warn(*times);
     if (dates && date) {
       if (!dates->first || *date < *dates->first) dates->first = date;
       if (!dates->last || *dates->last < *date) dates->last = date;
@@ -32,7 +33,7 @@ class OutputSink : public ReportSink {
   void ShowWarning(const std::string& text) override {
     out_.WritePending();
     std::fflush(nullptr);
-    std::fprintf(err_, "%s\n", text.c_str());
+    PrintMessage(err_, text);
   }
 
  private:
@@ -40,15 +41,23 @@ class OutputSink : public ReportSink {
   std::FILE* err_;
 };
 
+// Thrown through the report when it has more lines than are wanted.
+struct TooManyLines {};
+
 class CollectingSink : public ReportSink {
  public:
-  CollectingSink(std::vector<std::string>& lines, const PeriodMessage& tell) : lines_(lines), tell_(tell) {}
-  void AppendLine(const std::string& text) override { lines_.push_back(text); }
+  CollectingSink(std::vector<std::string>& lines, const PeriodMessage& tell, std::size_t maxLines)
+      : lines_(lines), tell_(tell), maxLines_(maxLines) {}
+  void AppendLine(const std::string& text) override {
+    if (lines_.size() == maxLines_) throw TooManyLines();
+    lines_.push_back(text);
+  }
   void ShowWarning(const std::string& text) override { tell_(text); }
 
  private:
   std::vector<std::string>& lines_;
   const PeriodMessage& tell_;
+  std::size_t maxLines_;
 };
 
 }  // namespace
@@ -67,13 +76,17 @@ int RunReportMode(const CommandLine& command, std::FILE* out, std::FILE* err) {
   return complete && written ? 0 : 1;
 }
 
-CollectedReport CollectReport(const CommandLine& command, const PeriodMessage& tell) {
+CollectedReport CollectReport(const CommandLine& command, const PeriodMessage& tell, std::size_t maxLines) {
   CollectedReport report;
-  CollectingSink sink(report.lines, tell);
-  for (const std::string& path : command.files) {
-    if (!report.lines.empty()) report.lines.push_back("");
-    const bool complete = ReportWorkingTimes(sink, path, SelectorOf(command.filter, path, tell, &report));
-    report.complete = complete && report.complete;
+  CollectingSink sink(report.lines, tell, maxLines);
+  try {
+    for (const std::string& path : command.files) {
+      if (!report.lines.empty()) sink.AppendLine("");
+      const bool complete = ReportWorkingTimes(sink, path, SelectorOf(command.filter, path, tell, &report));
+      report.complete = complete && report.complete;
+    }
+  } catch (const TooManyLines&) {
+    report.cut = true;
   }
   return report;
 }

@@ -3,6 +3,7 @@
 // the PDF.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -22,9 +23,12 @@ struct CollectedReport {
   std::vector<std::string> lines;
   std::optional<CalendarDate> first, last;  // of the periods reported
   bool complete = true;
+  bool cut = false;  // stopped after maxLines lines
 };
 
-// The same report as lines; warnings and failures go to tell.
-CollectedReport CollectReport(const CommandLine& command, const PeriodMessage& tell);
+// The same report as lines; warnings and failures go to tell. Reading
+// stops at once when the report would pass maxLines lines.
+CollectedReport CollectReport(const CommandLine& command, const PeriodMessage& tell,
+                              std::size_t maxLines = SIZE_MAX);
 
 }  // namespace korvzeit

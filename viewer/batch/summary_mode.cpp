@@ -1,24 +1,64 @@
 #include "summary_mode.h"
 
+#include "absences_file.h"
+#include "account_heading.h"
 #include "duration_text.h"
 #include "report_heading.h"
 #include "summary_text.h"
+#include "running_balance.h"
 #include "text_output.h"
 
 namespace korvzeit {
 
 PeriodMessage TellOn(std::FILE* err) {
-  return [err](const std::string& text) { std::fprintf(err, "%s\n", text.c_str()); };
+  return [err](const std::string& text) { PrintMessage(err, text); };
 }
 
+namespace {
+
+// Days outside the years whose holiday laws are known owe their target.
+void WarnOfUnknownHolidayYears(const PeriodFilter& filter, const std::optional<CalendarDate>& first,
+                               const std::optional<CalendarDate>& last, const PeriodMessage& tell) {
+  const std::optional<CalendarDate> from = filter.from ? filter.from : first;
+  const std::optional<CalendarDate> to = filter.to ? filter.to : last;
+  if ((from && from->year < kFirstHolidayYear) || (to && to->year > kLastHolidayYear)) {
+    tell("Warnung: Feiertage sind nur für die Jahre " + std::to_string(kFirstHolidayYear) + " bis " +
+         std::to_string(kLastHolidayYear) + " bekannt; die Tage davor und danach zählen ohne Feiertage");
+  }
+}
+
+}  // namespace
+
 BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell) {
-  SummaryBuilder builder(command.summary);
+  SummaryBuilder builder(command.summary, command.splitByProgram);
+  builder.NameFiles(command.files);
   BuiltSummary built;
+  std::optional<AbsenceList> absences;
+  if (!command.absencesPath.empty()) {
+    std::string error;
+    absences = ReadAbsencesFile(command.absencesPath, error);
+    if (!absences) {
+      tell("Fehler: " + error);
+      built.complete = false;
+    }
+  }
   built.complete = ReadPeriodSet(
-      command.files, command.filter, [&builder](const LoggedPeriod& p) { builder.Add(p); }, tell, tell);
-  built.summary = builder.Finish(command.targetSeconds, command.filter);
+      command.files, command.filter, [&builder](const LoggedPeriod& p) { builder.Add(p); }, tell, tell) &&
+      built.complete;
   built.first = builder.FirstDate();
   built.last = builder.LastDate();
+  if (command.holidays) WarnOfUnknownHolidayYears(command.filter, built.first, built.last, tell);
+  OwedTime owed(command.Targets(), command.holidays, absences ? &*absences : nullptr);
+  const std::size_t rows = builder.RowCountUpTo(owed, command.filter, kMaxSummaryRows);
+  if (rows > kMaxSummaryRows) {
+    built.refusal = "Die Übersicht hätte mehr als " + std::to_string(kMaxSummaryRows) + " Zeilen.\n" +
+                    "Bitte gröber zusammenfassen (--summary=week oder month) oder den Zeitraum mit "
+                    "--from und --to eingrenzen.";
+    built.summary.by = command.summary;
+    return built;
+  }
+  built.summary = builder.Finish(owed, command.filter);
+  if (command.KeepsAccount()) AddRunningBalance(built.summary, command.balanceStart.value_or(0));
   return built;
 }
 
@@ -26,9 +66,10 @@ std::vector<std::string> SummaryReportLines(const CommandLine& command, const Bu
   std::vector<std::string> lines = {SummaryTitle(command.summary) + " aus " + FileList(command.files),
                                     RangeLine(command.filter, built.first, built.last)};
   if (std::optional<std::string> program = ProgramLine(command.filter)) lines.push_back(*program);
-  if (built.summary.hasTarget) {
+  if (built.summary.hasTarget && command.targetSeconds) {
     lines.push_back("Soll je Montag bis Freitag: " + FormatHoursMinutes(*command.targetSeconds));
   }
+  for (std::string& line : AccountLines(command, built.summary)) lines.push_back(std::move(line));
   lines.push_back("");
   for (std::string& line : SummaryTableLines(built.summary)) lines.push_back(std::move(line));
   return lines;
@@ -36,8 +77,13 @@ std::vector<std::string> SummaryReportLines(const CommandLine& command, const Bu
 
 int RunSummaryMode(const CommandLine& command, std::FILE* out, std::FILE* err) {
   const BuiltSummary built = BuildSummary(command, TellOn(err));
+  if (built.refusal) {
+    PrintMessage(err, *built.refusal);
+    return kUsageStatus;
+  }
   TextOutput output(out);
   for (const std::string& line : SummaryReportLines(command, built)) output.Line(line);
+  if (!built.complete) output.WithdrawFromFile();
   const bool written = output.Finish(err);
   return built.complete && written ? 0 : 1;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdio>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "calendar_date.h"
 #include "command_line.h"
@@ -12,10 +14,17 @@
 
 namespace korvzeit {
 
+// The most rows a summary has: more are of no use to a reader, and a
+// corrupt date or a far range would otherwise fill memory and disk.
+inline constexpr std::size_t kMaxSummaryRows = 100000;
+
 struct BuiltSummary {
   Summary summary;
   std::optional<CalendarDate> first, last;  // of the periods summed
   bool complete = true;                     // false when a file failed
+  // Why the summary was not made (more than kMaxSummaryRows rows); its rows
+  // are then empty.
+  std::optional<std::string> refusal;
 };
 
 BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell);
@@ -24,7 +33,8 @@ BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell)
 // empty line, then the table.
 std::vector<std::string> SummaryReportLines(const CommandLine& command, const BuiltSummary& built);
 
-// --summary: exit status 0, or 1 when a file or the output failed.
+// --summary: exit status 0, 1 when a file or the output failed, 2 when the
+// summary is refused as too long.
 int RunSummaryMode(const CommandLine& command, std::FILE* out, std::FILE* err);
 
 // Warnings and failures as they come, one line each on err.

@@ -78,6 +78,7 @@ std::optional<std::string> ExportToFile(const CommandLine& command, ExportKind k
   // CSV or JSON; the writer replaces its target only when it is complete.
   ErrorText messages;
   const BuiltPdf pdf = BuildPdfContent(command, TellOn(messages.stream()));
+  if (pdf.refusal) return Failed(target, *pdf.refusal);
   if (!pdf.complete) return Failed(target, messages.Text());
   std::string error;
   if (!WritePdf(target, pdf.content, error)) return Failed(target, error);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "log_follower.h"
+#include "report.h"
 #include "report_lines.h"
 
 namespace korvzeit {
@@ -16,8 +17,10 @@ class ReportFollower {
   using Step = LogFollower::Step;
 
   // Starts the report of path in lines with its title; false (and no
-  // line written) when the log cannot be opened or its header read.
-  bool Start(const std::string& path, ReportLines& lines);
+  // line written) when the log cannot be opened or its header read. Only
+  // the records select takes are written and counted, the appended ones
+  // too; every record is taken without it.
+  bool Start(const std::string& path, ReportLines& lines, RecordSelector select = {});
   // Starts writing the records appended since the report was written to
   // its end into tail; false when the log must be read whole again.
   bool Resume(ReportLines& tail);
@@ -34,6 +37,7 @@ class ReportFollower {
  private:
   LogFollower log_;
   ReportLines* lines_ = nullptr;
+  RecordSelector select_;
   int64_t total_ = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <wx/artprov.h>
 #include <wx/font.h>
-#include <wx/fontenum.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -58,8 +57,9 @@ void Append(wxMenu& menu, int id, const char* label, wxItemKind kind = wxITEM_NO
 
 wxFont ReportFont() {
   wxFontInfo info(10);
-  info.Family(wxFONTFAMILY_TELETYPE);
-  if (wxFontEnumerator::IsValidFacename("Courier New")) info.FaceName("Courier New");
+  // The PDF's face (a declared dependency), so that the window, the preview
+  // and the print-out show the same lines on every machine.
+  info.Family(wxFONTFAMILY_TELETYPE).FaceName("DejaVu Sans Mono");
   return wxFont(info);
 }
 

@@ -85,8 +85,8 @@ wxString Prompt(int id);
 // The tool tip of a tool-bar command.
 wxString ToolTip(int id);
 
-// The report's fixed-pitch face: Courier New at 10 points where it is
-// installed, else the system's monospace face.
+// The report's fixed-pitch face: DejaVu Sans Mono (fonts-dejavu-core, a
+// dependency of the package) at 10 points, as in the PDF.
 wxFont ReportFont();
 
 wxMenuBar* BuildMenuBar();

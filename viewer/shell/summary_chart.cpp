@@ -27,7 +27,8 @@ std::vector<korvzeit::SummaryRow> Bars(const std::vector<korvzeit::SummaryRow>& 
   const std::size_t run = (rows.size() + room - 1) / room;
   std::vector<korvzeit::SummaryRow> bars;
   for (std::size_t i = 0; i < rows.size(); i += run) {
-    korvzeit::SummaryRow bar{rows[i].key, 0, 0};
+    korvzeit::SummaryRow bar;
+    bar.key = rows[i].key;
     for (std::size_t j = i; j < std::min(rows.size(), i + run); ++j) {
       bar.seconds += rows[j].seconds;
       bar.targetSeconds += rows[j].targetSeconds;

@@ -16,6 +16,7 @@
 #include "log_watch.h"
 #include "loop_probe.h"
 #include "overview_page.h"
+#include "period_set.h"
 #include "printout.h"
 #include "report_canvas.h"
 #include "resources.h"
@@ -163,7 +164,9 @@ bool CKorvZeitView::OpenLog(const wxString& path) {
   incoming_ = NewLinesFor(path);
   incomingLog_ = path;
   incomingShown_ = false;
-  if (!follower_.Start(path.utf8_string(), *incoming_)) return FinishOpen(korvzeit::ReportFollower::Step::kFailed);
+  if (!follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path))) {
+    return FinishOpen(korvzeit::ReportFollower::Step::kFailed);
+  }
   reading_ = Reading::kOpen;
   // A short log is read at once; a long one shows its first screen now.
   const auto step = follower_.Read(korvzeit::SliceDeadline(), kFirstSliceRecords);
@@ -175,6 +178,17 @@ bool CKorvZeitView::OpenLog(const wxString& path) {
   return true;
 }
 
+korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path) {
+  timesWarning_.clear();
+  return [this, log = path.utf8_string()](const korvzeit::TimeLogRecord& record, int32_t index) {
+    if (!timesWarning_.empty()) return true;
+    if (auto warning = korvzeit::OutOfRangeTimesWarning(log, index, record)) {
+      timesWarning_ = wxString::FromUTF8(warning->data(), warning->size());
+    }
+    return true;
+  };
+}
+
 // What the report wrote stands in the view before a warning is shown.
 bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
   reading_ = Reading::kNone;
@@ -184,7 +198,7 @@ bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
     ShowIncoming();
   }
   incoming_.reset();
-  ShowStatus(wxString());
+  ShowStatus(incomingShown_ ? timesWarning_ : wxString());
   const bool complete = step == korvzeit::ReportFollower::Step::kDone;
   korvzeit::LoopProbe::Note("report-read");
   if (!complete) ShowWarning(follower_.Log().Failure());
@@ -211,7 +225,7 @@ void CKorvZeitView::Refresh(const wxString& path) {
     reading_ = Reading::kAppended;
   } else {
     incoming_ = NewLinesFor(path);
-    if (!follower_.Start(path.utf8_string(), *incoming_)) {
+    if (!follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path))) {
       FinishUpdate(korvzeit::ReportFollower::Step::kFailed);
       return;
     }
@@ -253,7 +267,7 @@ void CKorvZeitView::FinishUpdate(korvzeit::ReportFollower::Step step) {
   ShowLog(incomingLog_);
   // The first line of a warning is the message itself.
   const bool complete = step == korvzeit::ReportFollower::Step::kDone;
-  ShowStatus(complete ? wxString() : wxString::FromUTF8(follower_.Log().Failure()).BeforeFirst('\n'));
+  ShowStatus(complete ? timesWarning_ : wxString::FromUTF8(follower_.Log().Failure()).BeforeFirst('\n'));
   if (changedWhileReading_) Refresh(incomingLog_);
 }
 

@@ -103,6 +103,9 @@ class CKorvZeitView : public wxView {
   void ShowIncoming();
   void StopReading();
   bool ReadSlice();
+  // Takes every record, noting the first whose times are no times of a
+  // day; the status bar shows that note once the log is read.
+  korvzeit::RecordSelector NoteTimesOutOfRange(const wxString& path);
   bool FinishOpen(korvzeit::ReportFollower::Step step);
   void FinishUpdate(korvzeit::ReportFollower::Step step);
   void ShowProgress();
@@ -123,6 +126,7 @@ class CKorvZeitView : public wxView {
   korvzeit::ReportFollower follower_;
   korvzeit::SliceRunner slices_{[this] { return ReadSlice(); }};
   bool changedWhileReading_ = false;
+  wxString timesWarning_;  // the first record of the report with times out of range
   wxFindReplaceData findData_{wxFR_DOWN};
   wxFindReplaceDialog* findDialog_ = nullptr;  // owned by wx while open
 

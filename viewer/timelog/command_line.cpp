@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "summary.h"
 
@@ -11,8 +12,10 @@ namespace {
 constexpr int64_t kSecondsPerDay = 24 * 3600;
 
 // The options that take a value, as "--name=VALUE" or "--name VALUE".
-constexpr std::string_view kValueOptions[] = {"--from",   "--to",  "--program",  "--target",
-                                              "--summary", "--export", "--pdf", "--print-to"};
+constexpr std::string_view kValueOptions[] = {"--from",     "--to",       "--program",       "--target",
+                                              "--summary",  "--export",   "--pdf",           "--print-to",
+                                              "--holidays", "--absences", "--list-holidays", "--balance-start",
+                                              "--split"};
 
 bool TakesValue(std::string_view name) {
   for (std::string_view option : kValueOptions) {
@@ -22,10 +25,30 @@ bool TakesValue(std::string_view name) {
 }
 
 std::optional<SummaryBy> ParseSummary(std::string_view text) {
-  for (SummaryBy by : {SummaryBy::kDay, SummaryBy::kWeek, SummaryBy::kMonth, SummaryBy::kProgram}) {
+  for (SummaryBy by : {SummaryBy::kDay, SummaryBy::kWeek, SummaryBy::kMonth, SummaryBy::kProgram,
+                       SummaryBy::kFile}) {
     if (text == SummaryByName(by)) return by;
   }
   return std::nullopt;
+}
+
+// "H:MM" with at most maxHourDigits digits of hours, as seconds.
+std::optional<int64_t> ParseHoursMinutes(std::string_view text, std::size_t maxHourDigits) {
+  const std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > maxHourDigits || text.size() != colon + 3) {
+    return std::nullopt;
+  }
+  int64_t hours = 0, minutes = 0;
+  for (char c : text.substr(0, colon)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    hours = hours * 10 + (c - '0');
+  }
+  for (char c : text.substr(colon + 1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    minutes = minutes * 10 + (c - '0');
+  }
+  if (minutes > 59) return std::nullopt;
+  return hours * 3600 + minutes * 60;
 }
 
 // Collects the options; the checks across options follow once all are in.
@@ -40,13 +63,18 @@ class Parser {
     if (result_.error.empty()) result_.error = std::move(message);
     return false;
   }
+  bool Conflicts(std::string_view name, const std::string& value);
   void CheckCombination();
+  bool AccountOption(std::string_view name, const std::string& value);
+  void CheckAccount();
+  void CheckHolidayList();
 
   ParsedCommandLine result_;
   CommandLine& command_ = result_.command;
   std::string modeOption_;
   bool help_ = false;
   bool version_ = false;
+  std::vector<std::pair<std::string, std::string>> given_;  // each value option's first value
 };
 
 ParsedCommandLine Parser::Parse(const std::vector<std::string>& args) {
@@ -77,6 +105,7 @@ ParsedCommandLine Parser::Parse(const std::vector<std::string>& args) {
       Fail("Option " + std::string(name) + " nimmt keinen Wert");
       continue;
     }
+    if (TakesValue(name) && Conflicts(name, value)) continue;
     Option(name, value);
   }
   if (help_ || version_) {
@@ -128,11 +157,58 @@ bool Parser::Option(std::string_view name, const std::string& value) {
     return true;
   }
   if (name == "--target") {
+    if (value.find('=') != std::string::npos) {
+      command_.weekdayTargets = ParseWeekdayTargets(value);
+      if (command_.weekdayTargets) return true;
+      return Fail("--target braucht Sollzeiten je Wochentag (etwa Mo-Do=8:00,Fr=6:00), nicht " + value);
+    }
     command_.targetSeconds = ParseTarget(value);
     if (!command_.targetSeconds) return Fail("--target braucht Stunden und Minuten (H:MM), nicht " + value);
+    command_.weekdayTargets = WeekdayTargets::MondayToFriday(*command_.targetSeconds);
+    return true;
+  }
+  return AccountOption(name, value);
+}
+
+bool Parser::AccountOption(std::string_view name, const std::string& value) {
+  if (name == "--holidays" || name == "--list-holidays") {
+    command_.holidays = RegionOfCode(value);
+    if (!command_.holidays) {
+      return Fail("unbekanntes Land für " + std::string(name) + ": " + value + " (" + RegionCodeList() + ")");
+    }
+    return name == "--holidays" || SetMode(RunMode::kListHolidays, name);
+  }
+  if (name == "--absences") {
+    if (value.empty()) return Fail("--absences braucht den Namen der Datei der Abwesenheiten");
+    command_.absencesPath = value;
+    return true;
+  }
+  if (name == "--split") {
+    if (value != "program") return Fail("unbekannte Aufteilung für --split: " + value + " (program)");
+    command_.splitByProgram = true;
+    return true;
+  }
+  if (name == "--balance-start") {
+    command_.balanceStart = ParseBalance(value);
+    if (!command_.balanceStart) {
+      return Fail("--balance-start braucht Stunden und Minuten ([-]H:MM), nicht " + value);
+    }
     return true;
   }
   return Fail("unbekannte Option: " + std::string(name));
+}
+
+// One option given twice must say the same both times: which of two
+// values was meant is not for the program to guess.
+bool Parser::Conflicts(std::string_view name, const std::string& value) {
+  for (const auto& [option, first] : given_) {
+    if (option != name) continue;
+    if (first == value) return false;
+    Fail(option + "=" + first + " und " + option + "=" + value + " widersprechen sich");
+    return true;
+  }
+  given_.emplace_back(std::string(name), value);
+  return false;
 }
 
 bool Parser::SetMode(RunMode mode, std::string_view name) {
@@ -149,8 +225,11 @@ void Parser::CheckCombination() {
   if (command_.mode == RunMode::kWindow && command_.summary != SummaryBy::kNone) {
     command_.mode = RunMode::kSummary;
   }
+  if (command_.mode == RunMode::kListHolidays) return CheckHolidayList();
+  CheckAccount();
+  if (!result_.error.empty()) return;
   if (command_.mode == RunMode::kWindow) {
-    if (filter.ByDate() || filter.program || command_.targetSeconds) {
+    if (filter.ByDate() || filter.program || command_.HasTarget()) {
       Fail("--from, --to, --program und --target gelten nur mit --report, --summary, --export, "
            "--pdf oder --print");
     } else if (command_.files.size() > 1) {
@@ -160,7 +239,7 @@ void Parser::CheckCombination() {
   }
   if (command_.mode == RunMode::kReport && command_.summary != SummaryBy::kNone) {
     Fail("--report und --summary gehen nicht zusammen");
-  } else if (command_.targetSeconds && (command_.summary == SummaryBy::kNone ||
+  } else if (command_.HasTarget() && (command_.summary == SummaryBy::kNone ||
                                         command_.summary == SummaryBy::kProgram)) {
     Fail("--target gilt nur mit --summary=day, week oder month");
   } else if (filter.from && filter.to && *filter.to < *filter.from) {
@@ -170,24 +249,52 @@ void Parser::CheckCombination() {
   }
 }
 
+// The account's options count days, so they need a summary by date.
+void Parser::CheckAccount() {
+  const bool byDate = command_.summary == SummaryBy::kDay || command_.summary == SummaryBy::kWeek ||
+                      command_.summary == SummaryBy::kMonth;
+  if ((command_.holidays || !command_.absencesPath.empty()) && !byDate && command_.summary != SummaryBy::kFile) {
+    Fail("--holidays und --absences gelten nur mit --summary=day, week, month oder file");
+  } else if (command_.splitByProgram && !byDate) {
+    Fail("--split gilt nur mit --summary=day, week oder month");
+  } else if (command_.balanceStart && !command_.HasTarget()) {
+    Fail("--balance-start gilt nur mit --target");
+  }
+}
+
+// The list of holidays reads no log and takes only its range.
+void Parser::CheckHolidayList() {
+  const PeriodFilter& filter = command_.filter;
+  const auto known = [](const std::optional<CalendarDate>& date) {
+    return !date || (date->year >= kFirstHolidayYear && date->year <= kLastHolidayYear);
+  };
+  if (!command_.files.empty()) {
+    Fail("--list-holidays liest keine Datei");
+  } else if (command_.summary != SummaryBy::kNone || filter.program || command_.HasTarget() ||
+             !command_.absencesPath.empty() || command_.balanceStart || command_.splitByProgram) {
+    Fail("--list-holidays nimmt nur --from und --to");
+  } else if (!known(filter.from) || !known(filter.to)) {
+    Fail("Feiertage sind nur für die Jahre " + std::to_string(kFirstHolidayYear) + " bis " +
+         std::to_string(kLastHolidayYear) + " bekannt");
+  } else if (filter.from && filter.to && *filter.to < *filter.from) {
+    Fail("--to liegt vor --from");
+  }
+}
+
 }  // namespace
 
+std::optional<int64_t> ParseBalance(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  // Up to 99999 hours: an account of years, far from any overflow.
+  const std::optional<int64_t> seconds = ParseHoursMinutes(text, 5);
+  if (!seconds) return std::nullopt;
+  return negative ? -*seconds : *seconds;
+}
+
 std::optional<int64_t> ParseTarget(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) {
-    return std::nullopt;
-  }
-  int64_t hours = 0, minutes = 0;
-  for (char c : text.substr(0, colon)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    hours = hours * 10 + (c - '0');
-  }
-  for (char c : text.substr(colon + 1)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    minutes = minutes * 10 + (c - '0');
-  }
-  const int64_t seconds = hours * 3600 + minutes * 60;
-  if (minutes > 59 || seconds > kSecondsPerDay) return std::nullopt;
+  const std::optional<int64_t> seconds = ParseHoursMinutes(text, 2);
+  if (!seconds || *seconds > kSecondsPerDay) return std::nullopt;
   return seconds;
 }
 
@@ -209,6 +316,7 @@ const char* HelpText() {
          "  oder: KorvZeit --pdf=AUSGABE.pdf [--summary=ART] [FILTER]... [--target=H:MM] DATEI...\n"
          "  oder: KorvZeit --print [--summary=ART] [FILTER]... DATEI...\n"
          "  oder: KorvZeit --print-to DRUCKER [--summary=ART] [FILTER]... DATEI...\n"
+         "  oder: KorvZeit --list-holidays=LAND [--from=JJJJ-MM-TT] [--to=JJJJ-MM-TT]\n"
          "Zeigt die Arbeitszeiten aus KorvZeit-Protokollen (*.kvz): ohne Option im Fenster,\n"
          "mit einer der Optionen unten ohne Fenster und ohne grafische Anzeige.\n"
          "Mehrere Dateien gelten als eine Menge von Arbeitszeiten; --report zeigt sie\n"
@@ -216,8 +324,9 @@ const char* HelpText() {
          "\n"
          "Ausgaben:\n"
          "      --report              den Bericht auf die Standardausgabe schreiben\n"
-         "      --summary=ART         Summen je day (Tag), week (ISO-Woche), month (Monat)\n"
-         "                            oder program (Programm) als Tabelle\n"
+         "      --summary=ART         Summen je day (Tag), week (ISO-Woche), month (Monat),\n"
+         "                            program (Programm) oder file (Datei: eine Zeile je\n"
+         "                            Protokoll, etwa je Person, mit Soll und Konto)\n"
          "      --export=FORMAT       die Arbeitszeiten (oder mit --summary die Summen) als\n"
          "                            csv oder json auf die Standardausgabe schreiben\n"
          "      --pdf=AUSGABE.pdf     den Bericht (oder mit --summary die Summen und ein\n"
@@ -232,6 +341,25 @@ const char* HelpText() {
          "                            unbekannt\n"
          "      --target=H:MM         Sollzeit je Montag bis Freitag; die Summen je Tag,\n"
          "                            Woche und Monat zeigen Soll und Saldo\n"
+         "\n"
+         "Arbeitszeitkonto (mit --summary=day, week, month oder file):\n"
+         "      --target=TAGE=H:MM,...  Sollzeit je Wochentag, etwa Mo-Do=8:00,Fr=6:00\n"
+         "                            (Mo Di Mi Do Fr Sa So, Bereiche und Listen)\n"
+         "      --holidays=LAND       die gesetzlichen Feiertage von LAND schulden keine\n"
+         "                            Sollzeit: BW, BY, BE, BB, HB, HH, HE, MV, NI, NW,\n"
+         "                            RP, SL, SN, ST, SH, TH oder DE (nur die bundesweiten)\n"
+         "      --absences=DATEI      Abwesenheiten, je Zeile JJJJ-MM-TT[..JJJJ-MM-TT] ART\n"
+         "                            [halb]: der Tag schuldet nichts (mit halb die Hälfte)\n"
+         "      --balance-start=[-]H:MM  Kontostand vor dem ersten Tag (sonst 0:00)\n"
+         "                            Mit --target und einer dieser Optionen zeigen die\n"
+         "                            Summen den laufenden Kontostand (Konto), die Tage\n"
+         "                            nennen Feiertag und Abwesenheit (Bemerkung).\n"
+         "      --split=program       die Zeilen je Tag, Woche oder Monat je Programm\n"
+         "                            aufteilen (Text und PDF: eine Spalte je Programm;\n"
+         "                            CSV: Zeilen SCHLÜSSEL,program,seconds)\n"
+         "      --list-holidays=LAND  die Feiertage von LAND (1995 bis 2100) zwischen\n"
+         "                            --from und --to (sonst im laufenden Jahr) als Zeilen\n"
+         "                            JJJJ-MM-TT, Tabulator, Name ausgeben\n"
          "\n"
          "      --help                diese Hilfe anzeigen und beenden\n"
          "      --version             Versionsangabe anzeigen und beenden\n"

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "holidays.h"
 #include "period_filter.h"
+#include "weekday_targets.h"
 
 namespace korvzeit {
 
-enum class RunMode { kWindow, kPrint, kReport, kSummary, kExport, kPdf, kHelp, kVersion };
-enum class SummaryBy { kNone, kDay, kWeek, kMonth, kProgram };
+enum class RunMode { kWindow, kPrint, kReport, kSummary, kExport, kPdf, kHelp, kVersion, kListHolidays };
+enum class SummaryBy { kNone, kDay, kWeek, kMonth, kProgram, kFile };
 enum class ExportFormat { kCsv, kJson };
 
 struct CommandLine {
@@ -28,6 +30,32 @@ struct CommandLine {
   std::string pdfPath;
   // --print-to PRINTER; empty for the default printer.
   std::string printer;
+
+  // The working-time account. The hours owed per weekday (from either form
+  // of --target; targetSeconds is set only by the one time for Monday to
+  // Friday).
+  std::optional<WeekdayTargets> weekdayTargets;
+  // --holidays (or --list-holidays): the state whose holidays owe nothing.
+  std::optional<HolidayRegion> holidays;
+  // --absences: the file of days of absence; empty for none.
+  std::string absencesPath;
+  // --balance-start: the account before the first day, in seconds.
+  std::optional<int64_t> balanceStart;
+
+  // --split=program: rows by date show their work per program.
+  bool splitByProgram = false;
+
+  bool HasTarget() const { return weekdayTargets || targetSeconds; }
+  // The hours owed per weekday, from whichever form gave them.
+  std::optional<WeekdayTargets> Targets() const {
+    if (weekdayTargets || !targetSeconds) return weekdayTargets;
+    return WeekdayTargets::MondayToFriday(*targetSeconds);
+  }
+  // Whether the summaries carry the running balance: with a target once
+  // any option of the account is given.
+  bool KeepsAccount() const {
+    return HasTarget() && (balanceStart || holidays || !absencesPath.empty());
+  }
 };
 
 struct ParsedCommandLine {
@@ -38,6 +66,10 @@ struct ParsedCommandLine {
 
 // "H:MM" (at most 24:00) as seconds; nothing when the text is not that.
 std::optional<int64_t> ParseTarget(std::string_view text);
+
+// "[-]H:MM" (any number of hours) as seconds; nothing when the text is not
+// that.
+std::optional<int64_t> ParseBalance(std::string_view text);
 
 // args without the program's name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);

@@ -1,5 +1,7 @@
 #include "period_set.h"
 
+#include <cstdio>
+
 #include "bin_file.h"
 #include "code_page.h"
 #include "report.h"
@@ -37,6 +39,7 @@ std::optional<ReadFailure> ReadPeriods(BinFile& file, std::size_t fileIndex, con
       LoggedPeriod period = PeriodOfRecord(record);
       if (!period.date) warn(UndatedRecordWarning(file.path, i, record));
       if (!filter.Selects(period.date, period.programCode)) continue;
+      if (auto times = OutOfRangeTimesWarning(file.path, i, record)) warn(*times);
       period.file = fileIndex;
       period.record = i;
       take(period);
@@ -53,6 +56,31 @@ std::string UndatedRecordWarning(const std::string& path, int32_t index, const T
   std::string month = AnsiToUtf8(r.monthName);
   return "Warnung: " + path + ", Satz " + std::to_string(index) + ": kein gültiges Datum (" +
          std::to_string(r.day) + ". \"" + month + "\" " + std::to_string(r.year) + ")";
+}
+
+namespace {
+
+bool IsTimeOfDay(int32_t hour, int32_t minute, int32_t second) {
+  if (hour == 24) return minute == 0 && second == 0;
+  return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+}
+
+std::string TimeText(int32_t hour, int32_t minute, int32_t second) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%d:%02d:%02d", hour, minute, second);
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> OutOfRangeTimesWarning(const std::string& path, int32_t index,
+                                                  const TimeLogRecord& r) {
+  if (IsTimeOfDay(r.startHour, r.startMinute, r.startSecond) && IsTimeOfDay(r.endHour, r.endMinute, r.endSecond)) {
+    return std::nullopt;
+  }
+  return "Warnung: " + path + ", Satz " + std::to_string(index) + ": Beginn oder Ende ist keine Uhrzeit (von " +
+         TimeText(r.startHour, r.startMinute, r.startSecond) + " bis " +
+         TimeText(r.endHour, r.endMinute, r.endSecond) + "); die Dauer zählt, wie sie im Protokoll steht";
 }
 
 bool ReadPeriodSet(const std::vector<std::string>& files, const PeriodFilter& filter,

@@ -36,10 +36,17 @@ LoggedPeriod PeriodOfRecord(const TimeLogRecord& record);
 // The warning about a record whose date cannot be built.
 std::string UndatedRecordWarning(const std::string& path, int32_t index, const TimeLogRecord& record);
 
+// The warning about a record whose start or end is no time of a day
+// (0:00:00 to 24:00:00); nothing when both are. The record still counts as
+// logged.
+std::optional<std::string> OutOfRangeTimesWarning(const std::string& path, int32_t index,
+                                                  const TimeLogRecord& record);
+
 // Reads the files in their order and hands every period filter takes to
 // take. A record without a date is named through warn (and kept unless the
 // filter chooses by date). A file that fails is told through fail and the
-// next one is read; false when any failed.
+// next one is read; false when any failed. A record whose times are out of
+// range is named through warn too.
 bool ReadPeriodSet(const std::vector<std::string>& files, const PeriodFilter& filter,
                    const std::function<void(const LoggedPeriod&)>& take, const PeriodMessage& warn,
                    const PeriodMessage& fail);

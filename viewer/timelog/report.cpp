@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "bin_file.h"
+#include "error_reason.h"
 #include "report_line.h"
 #include "time_log_record.h"
 
@@ -13,8 +14,6 @@ namespace korvzeit {
 namespace {
 
 constexpr int kEndOfFile = 0;  // a block cut short by the end sets no errno
-constexpr int kAccessDenied = 13;
-constexpr int kPathTooLong = 36;
 constexpr int32_t kHeaderBytes = 8;
 
 std::string Format(const char* format, auto... values) {
@@ -33,14 +32,9 @@ std::string Warning(const char* format, const std::string& path, int code,
   return text;
 }
 
-std::string OpenFailureReason(int code) {
-  switch (code) {
-    case kAccessDenied:
-      return "Zugriff verweigert: keine Leseberechtigung, oder ein anderes Programm hält die "
-             "Datei gesperrt.";
-    case kPathTooLong: return "Pfad zu lang.";
-    default: return std::string();
-  }
+std::string OpenFailureReason(const std::string& path, int code) {
+  if (path.empty()) return "Kein Dateiname angegeben.";
+  return ErrorReason(code);
 }
 
 // Appends the report of an open file; what went wrong when a read failed.
@@ -105,7 +99,7 @@ bool ReportWorkingTimes(ReportSink& view, const std::string& path, const RecordS
 // many of the records its header counts.
 ReadFailure DescribeReadFailure(BinFile& file, int32_t code, std::optional<int32_t> recordCount,
                                 int32_t index) {
-  if (code != kEndOfFile) return ReadFailure{code, std::string()};
+  if (code != kEndOfFile) return ReadFailure{code, ErrorReason(code)};
   if (!recordCount) {
     return ReadFailure{code, Format("Die Datei endet nach %d von %d Bytes des Kopfsatzes.",
                                     static_cast<int>(std::min(file.SeekToEnd(), kHeaderBytes)),
@@ -116,7 +110,7 @@ ReadFailure DescribeReadFailure(BinFile& file, int32_t code, std::optional<int32
 }
 
 std::string OpenFailureMessage(const std::string& path, int32_t code) {
-  return Warning("Fehler beim Öffnen von %s [%d]", path, code, OpenFailureReason(code));
+  return Warning("Fehler beim Öffnen von %s [%d]", path, code, OpenFailureReason(path, code));
 }
 
 std::string ReadFailureMessage(const std::string& path, const ReadFailure& failure) {

@@ -84,9 +84,9 @@ TEST_F(ReportTest, OpenFailureAppendsNothing) {
     std::string path;
     std::string warning;
   } cases[] = {
-      {"", "Fehler beim Öffnen von  [22]"},
-      {missing, "Fehler beim Öffnen von " + missing + " [2]"},
-      {dir, "Fehler beim Öffnen von " + dir + " [21]"},
+      {"", "Fehler beim Öffnen von  [22]\nKein Dateiname angegeben."},
+      {missing, "Fehler beim Öffnen von " + missing + " [2]\nDatei nicht gefunden."},
+      {dir, "Fehler beim Öffnen von " + dir + " [21]\nIst ein Verzeichnis."},
       {std::string(260, 'x'), "Fehler beim Öffnen von " + std::string(260, 'x') + " [36]\nPfad zu lang."},
   };
   for (const auto& c : cases) {

@@ -6,6 +6,10 @@
 "   FILE:LINE: Fehler N: TEXT       a numbered error
 "   FILE:LINE: Syntaxfehler ...     a syntax error
 "   FILE: TEXT                      the file could not be checked at all
+"   ERROR: TEXT                     no file could be checked (the definition
+"                                   file is missing or broken): an entry of
+"                                   no file, the lines under it (each
+"                                   starting with a blank) its text
 "   3 Dateien geprueft, 1 mit Fehlern    the summary, no entry
 
 if exists("current_compiler")
@@ -22,6 +26,8 @@ set cpo&vim
 
 CompilerSet makeprg=dravomac\ --check\ %:S
 CompilerSet errorformat=%-G%\\d%\\+\ Datei%.%#,
+      \%EERROR:\ %m,
+      \%C\ %m,
       \%f:%l:\ Fehler\ %n:\ %m,
       \%f:%l:\ %m,
       \%f:\ %m,

@@ -129,7 +129,7 @@ TEST_F(DefinitionPlaces, NoneFoundTellsTheUserEveryPlaceOnceAndWorksOn) {
   EXPECT_EQ(messages[0]["message"],
             "Keine Definitionsdatei KORV2D.BEF gefunden.\n"
             " Gesucht in:\n"
-            "   " + path_of(variable) + "\n"
+            "   $KORV2D_BEF = " + path_of(variable) + "\n"
             "   " + path_of(program) + "\n"
             "   " + path_of(xdg_folder) + "\n"
             "   " + path_of(system_wide) + "\n"

@@ -46,6 +46,7 @@ struct RefusedRename {
   const char* new_name;
   const char* reason;
 };
+void PrintTo(const RefusedRename& c, std::ostream* os) { *os << c.name; }
 
 class RenameRefused : public Transcript, public testing::WithParamInterface<RefusedRename> {};
 

@@ -41,11 +41,13 @@ void InProcessSession::open(const std::string& uri, const std::string& text) {
 }
 
 void InProcessSession::change(const std::string& uri, const std::string& text) {
+  change_by(uri, json::array({{{"text", text}}}));
+}
+
+void InProcessSession::change_by(const std::string& uri, const json& changes) {
   server_.receive(json{{"jsonrpc", "2.0"},
                        {"method", "textDocument/didChange"},
-                       {"params",
-                        {{"textDocument", {{"uri", uri}, {"version", version_++}}},
-                         {"contentChanges", json::array({{{"text", text}}})}}}}
+                       {"params", {{"textDocument", {{"uri", uri}, {"version", version_++}}}, {"contentChanges", changes}}}}
                       .dump(-1, ' ', false, json::error_handler_t::replace));
 }
 

@@ -19,6 +19,8 @@ class InProcessSession {
   nlohmann::json request(const std::string& method, const nlohmann::json& params);
   void open(const std::string& uri, const std::string& text);
   void change(const std::string& uri, const std::string& text);
+  // A didChange with these contentChanges.
+  void change_by(const std::string& uri, const nlohmann::json& changes);
   // The diagnostics last published for the document, once all are due.
   nlohmann::json diagnostics(const std::string& uri);
 

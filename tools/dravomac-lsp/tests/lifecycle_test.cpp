@@ -11,11 +11,11 @@ const json open_params = {
     {"textDocument", {{"uri", "file:///tmp/A.M2S"}, {"languageId", "m2s"}, {"version", 1},
                       {"text", "BEGIN MAKRO A\nENDE MAKRO\n"}}}};
 
-TEST(Lifecycle, InitializeAnnouncesFullSyncAndTheFeatures) {
+TEST(Lifecycle, InitializeAnnouncesIncrementalSyncAndTheFeatures) {
   LspClient client;
   const json answer = client.initialize();
   const json& caps = answer["result"]["capabilities"];
-  EXPECT_EQ(caps["textDocumentSync"]["change"], 1);
+  EXPECT_EQ(caps["textDocumentSync"]["change"], 2);
   EXPECT_EQ(caps["textDocumentSync"]["openClose"], true);
   EXPECT_EQ(caps["definitionProvider"], true);
   EXPECT_EQ(caps["referencesProvider"], true);
@@ -36,6 +36,7 @@ struct EndCase {
   bool exit;  // else the input just ends
   int status;
 };
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class LifecycleEnd : public testing::TestWithParam<EndCase> {};
 
@@ -64,6 +65,7 @@ struct BadCase {
   std::string bytes;  // sent as they are
   int code;           // the error code of the answer
 };
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 class BadMessages : public testing::TestWithParam<BadCase> {};
 

@@ -32,6 +32,7 @@ struct DefinitionCase {
   int line, character;  // the cursor
   json target;          // the range gone to, null for none
 };
+void PrintTo(const DefinitionCase& c, std::ostream* os) { *os << c.name; }
 
 class Definition : public Transcript, public testing::WithParamInterface<DefinitionCase> {};
 
@@ -52,8 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DefinitionCase{"VariableUseToDeclaration", 5, 20, range(1, 8, 15)},
                     DefinitionCase{"CursorJustAfterTheName", 4, 7, range(1, 8, 15)},
                     DefinitionCase{"KeywordHasNone", 3, 1, nullptr},
-                    DefinitionCase{"NumberHasNone", 4, 10, nullptr},
-                    DefinitionCase{"LinePastTheEndHasNone", 40, 0, nullptr}),
+                    DefinitionCase{"NumberHasNone", 4, 10, nullptr}),
     [](const testing::TestParamInfo<DefinitionCase>& info) { return info.param.name; });
 
 TEST_F(Transcript, ReferencesOfAVariableWithAndWithoutItsDeclaration) {

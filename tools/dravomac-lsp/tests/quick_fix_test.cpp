@@ -62,6 +62,7 @@ struct SignatureCase {
   json label;        // null: no help
   int active;
 };
+void PrintTo(const SignatureCase& c, std::ostream* os) { *os << c.name; }
 
 class SignatureHelp : public Transcript, public testing::WithParamInterface<SignatureCase> {};
 

@@ -8,7 +8,6 @@ sample=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 . "$(dirname "$0")/pdf_text.sh"
-pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
 
 # The sample: one page with the report's every line.
 "$program" --pdf="$dir/sample.pdf" "$sample" || fail "--pdf of the sample failed"

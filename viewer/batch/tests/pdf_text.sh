@@ -9,3 +9,5 @@ squeeze() {
   sed -e 's/\f//g' -e 's/[[:space:]][[:space:]]*/ /g' -e 's/^ //' -e 's/ $//' |
     grep -v -e '^$' -e '^KorvZeit: ' -e '^Zeitraum: ' -e '^Seite [0-9]* von [0-9]*$' || true
 }
+# How many pages the PDF $1 has.
+pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }

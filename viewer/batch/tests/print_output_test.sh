@@ -58,5 +58,5 @@ rm -f "$dir/job.pdf"
 status=0
 PATH="$dir/bin:$PATH" "$program" --print "$dir/missing.kvz" 2>"$dir/err" || status=$?
 [ "$status" = 1 ] || fail "--print of a missing file: status $status"
-grep -q "^Fehler beim Öffnen von $dir/missing.kvz \[2\]" "$dir/err" || fail "no message: $(cat "$dir/err")"
+grep -q "^KorvZeit: Fehler beim Öffnen von $dir/missing.kvz \[2\]" "$dir/err" || fail "no message: $(cat "$dir/err")"
 [ ! -e "$dir/job.pdf" ] || fail "a job was printed"

@@ -220,7 +220,7 @@ TEST_F(GuiTest, FileOnCommandLineThatFailsWarnsAndEndsTheProgram) {
   const auto missing = dir / "missing.kvz";
   RunningApp run({missing.string()});
   ASSERT_EQ(run.warnings().size(), 1u);
-  EXPECT_EQ(ToUtf8(run.warnings()[0]), "Fehler beim Öffnen von " + missing.string() + " [2]");
+  EXPECT_EQ(ToUtf8(run.warnings()[0]), "Fehler beim Öffnen von " + missing.string() + " [2]\nDatei nicht gefunden.");
   EXPECT_EQ(run.frame(), nullptr);
   EXPECT_EQ(run.app().OnRun(), 1);
   run.Pump();
@@ -289,6 +289,16 @@ TEST_F(GuiTest, FailedOpenNamesTheReportThatIsShown) {
   }
 }
 
+// The overview's page and choice as a first run leaves them, stored ahead
+// of the recent files.
+constexpr char kDefaultOverviewSettings[] =
+    "[Overview]\n"
+    "Page=0\n"
+    "Grouping=day\n"
+    "From=\n"
+    "To=\n"
+    "Program=\n";
+
 TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
   std::vector<std::filesystem::path> logs;
   for (const char* name : {"a.kvz", "b.kvz", "c.kvz", "d.kvz", "e.kvz"}) logs.push_back(Log(name));
@@ -296,6 +306,7 @@ TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
     RunningApp run({});
     for (const auto& log : logs) ASSERT_TRUE(run.manager().OpenReport(log.string()));
     EXPECT_EQ(ReadFile(SettingsFile()),
+              std::string(kDefaultOverviewSettings) +
               "[Recent File List]\n"
               "File1=" + logs[4].string() + "\n"
               "File2=" + logs[3].string() + "\n"
@@ -312,6 +323,7 @@ TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
   // The window's place, from the first run, follows the recent files.
   const std::string settings = ReadFile(SettingsFile());
   EXPECT_EQ(settings.substr(0, settings.find("[Window]\n")),
+            std::string(kDefaultOverviewSettings) +
             "[Recent File List]\n"
             "File1=" + logs[4].string() + "\n"
             "File2=" + logs[2].string() + "\n"
@@ -336,6 +348,7 @@ TEST_F(GuiTest, FileDroppedOnTheWindowOpens) {
   EXPECT_EQ(ToUtf8(run.frame()->GetMenuBar()->FindItem(wxID_FILE1)->GetItemLabelText()),
             "1 " + dropped.string());
   EXPECT_EQ(ReadFile(SettingsFile()),
+            std::string(kDefaultOverviewSettings) +
             "[Recent File List]\n"
             "File1=" + dropped.string() + "\n"
             "File2=" + first.string() + "\n");
@@ -489,6 +502,54 @@ TEST_F(GuiTest, OpenLogFollowsItsFileOnDisk) {
   EXPECT_TRUE(run.warnings().empty());
 }
 
+// A record whose times are no times of a day keeps its line; the status
+// bar names it, on opening and on a live update.
+TEST_F(GuiTest, TimesOutOfRangeAreNamedInTheStatusBar) {
+  const auto log = dir / "wild.kvz";
+  std::vector<Period> periods = SamplePeriods(2);
+  periods.push_back({2024, 6, "Mar", -3, 0, 0, 99, 0, 0, 1, -1});
+  WriteLog(log, periods);
+  RunningApp run({log.string()});
+  ASSERT_TRUE(run.started());
+  EXPECT_TRUE(run.warnings().empty());
+  const std::string warning = "Warnung: " + log.string() +
+                              ", Satz 3: Beginn oder Ende ist keine Uhrzeit (von -3:00:00 bis 99:00:00); "
+                              "die Dauer zählt, wie sie im Protokoll steht";
+  run.Pump(200);
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), warning);
+  EXPECT_NE(ToUtf8(run.text().GetValue()).find("von -3: 0 bis 99: 0   =  102: 0: 0"), std::string::npos);
+  periods.push_back(periods.front());
+  WriteLog(log, periods);
+  EXPECT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), warning);
+}
+
+// Records appended to the open log are read alone; one whose times are no
+// times of a day is named in the status bar all the same, and the first
+// such record stays named when more follow.
+TEST_F(GuiTest, AppendedTimesOutOfRangeAreNamedInTheStatusBar) {
+  const auto log = dir / "growing.kvz";
+  std::vector<Period> periods = SamplePeriods(2);
+  WriteLog(log, periods);
+  RunningApp run({log.string()});
+  ASSERT_TRUE(run.started());
+  run.Pump(200);
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), "Bereit");
+  const std::string warning = "Warnung: " + log.string() +
+                              ", Satz 3: Beginn oder Ende ist keine Uhrzeit (von 8:00:00 bis 24:00:01); "
+                              "die Dauer zählt, wie sie im Protokoll steht";
+  periods.push_back({2024, 6, "Mar", 8, 0, 0, 24, 0, 1, 1, -1});
+  WriteLog(log, periods);
+  EXPECT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), warning);
+  periods.push_back({2024, 6, "Mar", 24, 0, 0, 8, 60, 0, 1, -1});
+  periods.push_back(periods.front());
+  WriteLog(log, periods);
+  EXPECT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), warning);
+  EXPECT_TRUE(run.warnings().empty());
+}
+
 // A long log is drawn as soon as a screenful of it is read, and then
 // shown whole.
 TEST_F(GuiTest, LongLogShowsItsFirstScreenWhileTheRestIsRead) {
@@ -622,13 +683,18 @@ TEST_F(GuiTest, PrintToNamedPrinterHandsEveryPageToLpAndEnds) {
   EXPECT_FALSE(std::filesystem::exists("pwned"));
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
 
-  // The pages of "KorvZeit --pdf": every line on one of them.
+  // The pages of "KorvZeit --pdf": every line on one of them, each page
+  // numbered. How many there are is the face's business; the 154 lines of
+  // 10 points never fit one A4 page.
   const std::string job = (dir / "job.pdf").string();
-  EXPECT_EQ(CommandOutput("pdfinfo '" + job + "' | sed -n 's/^Pages: *//p'"), "3\n");
+  const int pages = std::atoi(CommandOutput("pdfinfo '" + job + "' | sed -n 's/^Pages: *//p'").c_str());
+  EXPECT_GE(pages, 2);
   const std::string text = CommandOutput("pdftotext -layout '" + job + "' -");
   EXPECT_NE(text.find("Arbeitszeiten an " + log.string()), std::string::npos);
   EXPECT_NE(text.find("Summe: 534 Stunden 34 Minuten"), std::string::npos);
-  EXPECT_NE(text.find("Seite 3 von 3"), std::string::npos);
+  for (int page = 1; page <= pages; ++page) {
+    EXPECT_NE(text.find("Seite " + std::to_string(page) + " von " + std::to_string(pages)), std::string::npos) << page;
+  }
 }
 
 TEST_F(GuiTest, PrintWithoutLpWarnsAndEndsWithFailure) {

@@ -1,12 +1,13 @@
 // An interrupted run (Ctrl-C, or a signal that ends it) must not leave the
-// hidden temporary of its listing behind: while one exists, the signals that
-// end a program remove it first and then end the program as they would have.
+// hidden temporary of an output it is writing behind: while one exists, the
+// signals that end a program remove it first and then end the program as
+// they would have.
 #pragma once
 
 #include <csignal>
 #include <string>
 
-namespace dravo {
+namespace korv {
 
 class TemporaryRemovedOnInterrupt {
  public:
@@ -21,4 +22,4 @@ class TemporaryRemovedOnInterrupt {
   bool installed_ = false;
 };
 
-}  // namespace dravo
+}  // namespace korv

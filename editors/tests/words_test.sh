@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Every word of dravomac's tables is highlighted by its group in KDE's
-# editors, in any case where the language ignores case and only as written
-# where it does not.
-#   words_test.sh M2S-WORDS SHARE
+# Every word of dravomac's tables is highlighted by its group (named as in
+# the KDE definition), in any case where the language ignores case and only
+# as written where it does not. HIGHLIGHTER ARG... FILE prints the runs of
+# FILE's lines (as kde/run_highlighter.sh does).
+#   words_test.sh M2S-WORDS HIGHLIGHTER [ARG...]
 set -euo pipefail
-here=$(dirname "$0")
+words_program=$1
+shift
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$1" list >"$scratch/words"
+"$words_program" list >"$scratch/words"
 # One word form a line; the expectation of each line is "ATTRIBUTE<tab>FORM"
 # (highlighted so) or "!ATTRIBUTE<tab>FORM" (not so).
 while IFS=$'\t' read -r word case _ attribute; do
@@ -22,7 +24,7 @@ while IFS=$'\t' read -r word case _ attribute; do
     fi
   done
 done <"$scratch/words"
-"$here/run_highlighter.sh" "$2" "$scratch/WORTE.M2S" >"$scratch/runs"
+"$@" "$scratch/WORTE.M2S" >"$scratch/runs"
 # Line N highlighted as a whole by ATTRIBUTE reads "N: {ATTRIBUTE|FORM}".
 awk -F '\t' '
   NR == FNR { want[++count] = $1; form[count] = $2; next }

@@ -1,11 +1,11 @@
-#include "driver/interrupt_cleanup.h"
+#include "interrupt_cleanup.h"
 
 #include <unistd.h>
 
 #include <climits>
 #include <cstring>
 
-namespace dravo {
+namespace korv {
 
 namespace {
 
@@ -54,4 +54,4 @@ TemporaryRemovedOnInterrupt::~TemporaryRemovedOnInterrupt() {
   for (int i = 0; i < signal_count; ++i) ::sigaction(signals[i], &earlier[i], nullptr);
 }
 
-}  // namespace dravo
+}  // namespace korv

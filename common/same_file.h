@@ -1,0 +1,17 @@
+// Whether an output would overwrite an input: two names, or a name and an
+// open stream, that reach the same file (the same device and inode, through
+// symbolic and hard links).
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace korv {
+
+// False when either does not exist.
+bool is_same_file(const std::string& a, const std::string& b);
+
+// Whether the open stream writes into the file at path.
+bool stream_is_file(std::FILE* stream, const std::string& path);
+
+}  // namespace korv
