@@ -9,6 +9,7 @@
 #include "aboutdlg.h"
 #include "command_line.h"
 #include "doc.h"
+#include "loop_probe.h"
 #include "docmanager.h"
 #include "mainframe.h"
 #include "printjob.h"
@@ -44,6 +45,7 @@ bool CKorvZeitApp::Initialize(int& argc, wxChar** argv) {
 }
 
 bool CKorvZeitApp::OnInit() {
+  korvzeit::LoopProbe::StartIfAsked();
   // The framework's own dialogs and buttons speak German like the rest.
   auto* translations = new wxTranslations;
   wxTranslations::Set(translations);
@@ -87,6 +89,7 @@ bool CKorvZeitApp::OnInit() {
     return true;
   }
   frame_->Show();
+  korvzeit::LoopProbe::Note("shown");
   return true;
 }
 

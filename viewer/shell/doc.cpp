@@ -1,6 +1,5 @@
 #include "doc.h"
 
-#include "report.h"
 #include "resources.h"
 #include "view.h"
 
@@ -22,9 +21,8 @@ bool CKorvZeitDoc::OnOpenDocument(const wxString& path) {
   showsLastOpened_ = false;
   CKorvZeitView* view = View();
   if (!view) return false;
-  view->BeginReport(path);
-  const bool result = korvzeit::ReportWorkingTimes(*view, path.utf8_string(), view->NoteTimesOutOfRange(path));
-  showsLastOpened_ = view->EndReport();
+  const bool result = view->OpenLog(path);
+  showsLastOpened_ = view->ShowsOpened();
   Modify(false);
   return result;
 }

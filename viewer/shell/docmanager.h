@@ -25,6 +25,12 @@ class CKorvZeitDocManager : public wxDocManager {
   // The main window's place: put back from the settings at start, noted
   // when the window closes.
   void RememberWindowPlace(const korvzeit::WindowPlace& place) { settings_.window = place; }
+  // The page in front and the overview's choice: noted when the window
+  // closes, put back when the view is made.
+  void RememberPages(int page, const korvzeit::OverviewChoice& overview) {
+    settings_.page = page;
+    settings_.overview = overview;
+  }
   const korvzeit::Settings& Settings() const { return settings_; }
   // Ansicht > Sollzeit: the overview sums against the new target, which is
   // kept in the settings file.

@@ -1,20 +1,27 @@
 #include "overview_page.h"
 
 #include <wx/choice.h>
+#include <wx/bookctrl.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 #include <wx/listctrl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/wrapsizer.h>
 
 #include "duration_text.h"
+#include "loop_probe.h"
 #include "resources.h"
 #include "summary_chart.h"
 #include "summary_mode.h"
+#include "summary_table.h"
 
 namespace {
 
-constexpr char kTotalKey[] = "Summe";
+// A short log is summed whole at once.
+constexpr int32_t kFirstSliceRecords = 1000;
 
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
 
@@ -40,21 +47,24 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   for (const char* name : korvzeit::kOverviewPrograms) program_->Append(Text(name));
   program_->SetSelection(0);
 
-  auto* fields = new wxBoxSizer(wxHORIZONTAL);
-  const auto label = [&](const char* text) {
-    fields->Add(new wxStaticText(this, wxID_ANY, Text(text)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+  // Each label stays with its field; a narrow page wraps them to a second
+  // row instead of drawing one over another.
+  auto* fields = new wxWrapSizer(wxHORIZONTAL);
+  const auto labelled = [&](const char* text, wxWindow* field) {
+    auto* pair = new wxBoxSizer(wxHORIZONTAL);
+    pair->Add(new wxStaticText(this, wxID_ANY, Text(text)), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+    pair->Add(field, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    fields->Add(pair, 0, wxTOP | wxBOTTOM, 2);
   };
-  label(korvzeit::text::kGroupingLabel);
-  fields->Add(grouping_, 0, wxALIGN_CENTER_VERTICAL);
-  label(korvzeit::text::kFromLabel);
-  fields->Add(from_, 1, wxALIGN_CENTER_VERTICAL);
-  label(korvzeit::text::kToLabel);
-  fields->Add(to_, 1, wxALIGN_CENTER_VERTICAL);
-  label(korvzeit::text::kProgramLabel);
-  fields->Add(program_, 0, wxALIGN_CENTER_VERTICAL);
+  for (wxTextCtrl* field : {from_, to_}) {
+    field->SetMinSize(wxSize(field->GetTextExtent("0000-00-00").x + FromDIP(24), -1));
+  }
+  labelled(korvzeit::text::kGroupingLabel, grouping_);
+  labelled(korvzeit::text::kFromLabel, from_);
+  labelled(korvzeit::text::kToLabel, to_);
+  labelled(korvzeit::text::kProgramLabel, program_);
 
-  table_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                          wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES);
+  table_ = new CSummaryTable(this);
   chart_ = new CSummaryChart(this);
 
   auto* page = new wxBoxSizer(wxVERTICAL);
@@ -67,17 +77,25 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   program_->Bind(wxEVT_CHOICE, &COverviewPage::OnFieldChanged, this);
   from_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
   to_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
-  FillTable();
+  parent->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &COverviewPage::OnPageChanged, this);
+  Publish();
 }
 
+wxListCtrl* COverviewPage::Table() const { return table_; }
+
 void COverviewPage::ShowLog(const wxString& path) {
+  if (path == path_ && !path.empty()) {
+    LogChanged();
+    return;
+  }
   path_ = path;
   Recompute();
 }
 
+// The sums stay; only the hours owed are worked out again.
 void COverviewPage::SetTarget(const std::optional<int64_t>& targetSeconds) {
   target_ = targetSeconds;
-  Recompute();
+  if (builder_ && !Summing()) Publish();
 }
 
 void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
@@ -128,36 +146,92 @@ bool COverviewPage::ReadFields() {
   return valid;
 }
 
+bool COverviewPage::InFront() const {
+  const auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent());
+  return book && book->GetCurrentPage() == this;
+}
+
+void COverviewPage::OnPageChanged(wxBookCtrlEvent& event) {
+  event.Skip();
+  if (stale_ && InFront()) StartSumming();
+}
+
 void COverviewPage::Recompute() {
-  korvzeit::Summary summary;
-  summary.by = choice_.by;
-  if (!path_.empty()) {
+  slices_.Stop();
+  follower_.Stop();
+  builder_.reset();
+  stale_ = true;
+  changedWhileSumming_ = false;
+  if (path_.empty() || InFront()) StartSumming();
+}
+
+void COverviewPage::StartSumming() {
+  stale_ = false;
+  builder_.emplace(choice_.by);
+  if (path_.empty() || !follower_.Start(path_.utf8_string())) {
     // The report names what cannot be read; the page keeps quiet about it.
-    summary = korvzeit::BuildSummary(Command(), [](const std::string&) {}).summary;
+    Publish();
+    return;
   }
-  summary_ = std::move(summary);
-  FillTable();
+  if (SumSlice(korvzeit::SliceDeadline(), kFirstSliceRecords)) slices_.Run();
+}
+
+void COverviewPage::LogChanged() {
+  if (stale_) {
+    Recompute();
+  } else if (Summing()) {
+    changedWhileSumming_ = true;
+  } else if (follower_.Resume()) {
+    slices_.Run();
+  } else {
+    Recompute();
+  }
+}
+
+// True while more is left to read.
+bool COverviewPage::SumSlice(std::chrono::steady_clock::time_point deadline, int32_t maxRecords) {
+  const korvzeit::PeriodFilter& filter = choice_.filter;
+  const auto step = follower_.Read(
+      [&](const korvzeit::TimeLogRecord& record, int32_t) {
+        const korvzeit::LoggedPeriod period = korvzeit::PeriodOfRecord(record);
+        if (filter.Selects(period.date, period.programCode)) builder_->Add(period);
+      },
+      deadline, maxRecords);
+  ShowProgress(step == korvzeit::LogFollower::Step::kMore);
+  if (step == korvzeit::LogFollower::Step::kMore) return true;
+  Publish();
+  if (changedWhileSumming_) {
+    changedWhileSumming_ = false;
+    // After this slice: the runner is still in it.
+    CallAfter([this] { LogChanged(); });
+  }
+  return false;
+}
+
+// The share summed in the status bar while the page sums, then "Bereit"
+// again unless the bar says something else by then.
+void COverviewPage::ShowProgress(bool more) {
+  auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
+  wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+  if (!bar) return;
+  const wxString progress = korvzeit::Text(korvzeit::text::kSummingProgress);
+  if (more) {
+    const int percent = static_cast<int>(int64_t{100} * (follower_.NextRecord() - 1) /
+                                         std::max(1, follower_.RecordCount() - 1));
+    bar->SetStatusText(wxString::Format(progress, percent));
+  } else if (bar->GetStatusText().StartsWith(progress.BeforeFirst(':'))) {
+    bar->SetStatusText(korvzeit::Text(korvzeit::text::kIdle));
+  }
+}
+
+void COverviewPage::Publish() {
+  if (builder_) {
+    summary_ = builder_->Finish(target_, choice_.filter);
+    if (!path_.empty()) korvzeit::LoopProbe::Note("overview-summed");
+  } else {
+    summary_ = korvzeit::Summary{};
+    summary_.by = choice_.by;
+  }
+  table_->Show(summary_, !path_.empty());
   chart_->SetSummary(summary_);
-}
-
-void COverviewPage::FillTable() {
-  table_->Freeze();
-  table_->ClearAll();
-  table_->AppendColumn(korvzeit::Text(korvzeit::SummaryKeyHeading(choice_.by)), wxLIST_FORMAT_LEFT, 120);
-  table_->AppendColumn(korvzeit::Text(korvzeit::text::kWorkedColumn), wxLIST_FORMAT_RIGHT, 100);
-  if (summary_.hasTarget) {
-    table_->AppendColumn(korvzeit::Text(korvzeit::text::kTargetColumn), wxLIST_FORMAT_RIGHT, 100);
-    table_->AppendColumn(korvzeit::Text(korvzeit::text::kBalanceColumn), wxLIST_FORMAT_RIGHT, 100);
-  }
-  for (const korvzeit::SummaryRow& row : summary_.rows) AddRow(row.key, row.seconds, row.targetSeconds);
-  if (!path_.empty()) AddRow(kTotalKey, summary_.totalSeconds, summary_.totalTargetSeconds);
-  table_->Thaw();
-}
-
-void COverviewPage::AddRow(const std::string& key, int64_t seconds, int64_t target) {
-  const long item = table_->InsertItem(table_->GetItemCount(), Utf8(key));
-  table_->SetItem(item, 1, Utf8(korvzeit::FormatHoursMinutes(seconds)));
-  if (!summary_.hasTarget) return;
-  table_->SetItem(item, 2, Utf8(korvzeit::FormatHoursMinutes(target)));
-  table_->SetItem(item, 3, Utf8(korvzeit::FormatBalance(seconds - target)));
 }

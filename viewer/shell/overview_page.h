@@ -2,7 +2,9 @@
 // week, month or program with the date range and program chosen on the
 // page, as a table with its total and a bar chart. The rows are those of
 // "KorvZeit --summary" for the same settings; the page follows the open
-// log as the report does.
+// log as the report does. The sums are made when the page is first in
+// front, a slice at a time, and then kept current from the records
+// appended to the log; a new grouping or filter sums the log again.
 #pragma once
 
 #include <wx/panel.h>
@@ -11,10 +13,14 @@
 #include <optional>
 #include <string>
 
+#include "log_follower.h"
 #include "overview_choice.h"
+#include "slice_runner.h"
 #include "summary.h"
 
 class CSummaryChart;
+class CSummaryTable;
+class wxBookCtrlEvent;
 class wxChoice;
 class wxListCtrl;
 class wxTextCtrl;
@@ -23,8 +29,11 @@ class COverviewPage : public wxPanel {
  public:
   explicit COverviewPage(wxWindow* parent);
 
-  // The log the page sums; empty for none.
+  // The log the page sums; empty for none. The same log again: it changed
+  // on disk.
   void ShowLog(const wxString& path);
+  // Whether the sums are still being made.
+  bool Summing() const { return slices_.Running(); }
   // The hours owed on each Monday to Friday; nothing for none.
   void SetTarget(const std::optional<int64_t>& targetSeconds);
 
@@ -35,7 +44,7 @@ class COverviewPage : public wxPanel {
   korvzeit::CommandLine Command() const;
 
   const korvzeit::Summary& Shown() const { return summary_; }
-  wxListCtrl* Table() const { return table_; }
+  wxListCtrl* Table() const;
   CSummaryChart* Chart() const { return chart_; }
   wxChoice* Grouping() const { return grouping_; }
   wxChoice* Program() const { return program_; }
@@ -44,18 +53,25 @@ class COverviewPage : public wxPanel {
 
  private:
   void OnFieldChanged(wxCommandEvent& event);
+  void OnPageChanged(wxBookCtrlEvent& event);
   // Takes the fields into the choice; a date field that is not a date is
   // marked and leaves the choice as it was.
   bool ReadFields();
+  bool InFront() const;
+  // Sums the log again from its start, now when the page is in front,
+  // else when it comes to the front.
   void Recompute();
-  void FillTable();
-  void AddRow(const std::string& key, int64_t seconds, int64_t target);
+  void StartSumming();
+  void LogChanged();
+  bool SumSlice(std::chrono::steady_clock::time_point deadline, int32_t maxRecords);
+  void ShowProgress(bool more);
+  void Publish();
 
   wxChoice* grouping_ = nullptr;
   wxTextCtrl* from_ = nullptr;
   wxTextCtrl* to_ = nullptr;
   wxChoice* program_ = nullptr;
-  wxListCtrl* table_ = nullptr;
+  CSummaryTable* table_ = nullptr;
   CSummaryChart* chart_ = nullptr;
 
   wxString path_;
@@ -63,4 +79,9 @@ class COverviewPage : public wxPanel {
   std::optional<int64_t> target_;
   korvzeit::Summary summary_;
   bool choosing_ = false;  // while Choose sets the fields
+  bool stale_ = true;      // the sums shown are not those of the log
+  bool changedWhileSumming_ = false;
+  korvzeit::LogFollower follower_;
+  std::optional<korvzeit::SummaryBuilder> builder_;
+  korvzeit::SliceRunner slices_{[this] { return SumSlice(korvzeit::SliceDeadline(), INT32_MAX); }};
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "loop_probe.h"
 #include "resources.h"
 
 using korvzeit::TextPlace;
@@ -88,7 +89,10 @@ void CReportCanvas::SetLines(std::shared_ptr<const korvzeit::ReportLines> lines)
 }
 
 void CReportCanvas::ReplaceLines(std::shared_ptr<const korvzeit::ReportLines> lines) {
-  const bool followEnd = AtEnd() && !lines_->Empty();
+  ReplaceLines(std::move(lines), FollowsEnd());
+}
+
+void CReportCanvas::ReplaceLines(std::shared_ptr<const korvzeit::ReportLines> lines, bool followEnd) {
   const size_t first = GetVisibleRowsBegin();
   const size_t column = GetVisibleColumnsBegin();
   lines_ = lines ? std::move(lines) : std::make_shared<korvzeit::ReportLines>();
@@ -165,6 +169,11 @@ void CReportCanvas::OnPaint(wxPaintEvent&) {
   const size_t end = std::min(GetVisibleRowsEnd(), LineCount());
   for (size_t line = first; line < end; ++line)
     DrawLine(dc, line, static_cast<int>(line - first) * lineHeight_);
+  static bool noted = false;
+  if (!noted && !lines_->Empty()) {
+    noted = true;
+    korvzeit::LoopProbe::Note("first-screen");
+  }
 }
 
 void CReportCanvas::DrawLine(wxDC& dc, size_t line, int y) const {

@@ -22,6 +22,10 @@ class CReportCanvas : public wxHVScrolledWindow {
   // Shows new lines in the place of the old ones, as a live update does:
   // the view stays where it was, or follows the end when it stood there.
   void ReplaceLines(std::shared_ptr<const korvzeit::ReportLines> lines);
+  // The same, following the end when followEnd (as FollowsEnd() was before
+  // the lines shown changed in place).
+  void ReplaceLines(std::shared_ptr<const korvzeit::ReportLines> lines, bool followEnd);
+  bool FollowsEnd() const { return AtEnd() && !lines_->Empty(); }
   const korvzeit::ReportLines& Lines() const { return *lines_; }
 
   // The whole text, every line ended by "\n".

@@ -30,6 +30,19 @@ void ReportLines::Clear() {
   Swap(empty);
 }
 
+void ReportLines::Truncate(std::size_t count) {
+  if (count >= starts_.size()) return;
+  text_.resize(starts_[count]);
+  starts_.resize(count);
+}
+
+void ReportLines::AppendAll(const ReportLines& other) {
+  const std::size_t base = text_.size();
+  text_ += other.text_;
+  for (std::size_t start : other.starts_) starts_.push_back(base + start);
+  longest_ = std::max(longest_, other.longest_);
+}
+
 void ReportLines::Swap(ReportLines& other) noexcept {
   text_.swap(other.text_);
   starts_.swap(other.starts_);

@@ -19,6 +19,10 @@ class ReportLines {
   // again and again while it grows.
   void Reserve(std::size_t lines, std::size_t bytes);
   void Clear();
+  // Keeps the first count lines.
+  void Truncate(std::size_t count);
+  // Appends every line of other.
+  void AppendAll(const ReportLines& other);
   void Swap(ReportLines& other) noexcept;
 
   std::size_t Count() const { return starts_.size(); }

@@ -51,6 +51,9 @@ inline constexpr char kScrollLock[] = "SCRL";
 inline constexpr char kNoDisplay[] =
     "Keine grafische Anzeige erreichbar. Ohne Anzeige gibt nur \"KorvZeit --report DATEI\" "
     "den Bericht aus.";
+// printf format: the share of the log read, in percent.
+inline constexpr char kReadingProgress[] = "Protokoll wird gelesen: %d %%";
+inline constexpr char kSummingProgress[] = "Übersicht wird berechnet: %d %%";
 // The window's pages.
 inline constexpr char kReportPage[] = "Bericht";
 inline constexpr char kOverviewPage[] = "Übersicht";

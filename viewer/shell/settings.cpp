@@ -12,6 +12,7 @@
 
 #include "command_line.h"
 #include "duration_text.h"
+#include "summary.h"
 #include <utility>
 
 namespace korvzeit {
@@ -21,6 +22,12 @@ const char kRecentSection[] = "Recent File List";
 const char kSettingsSection[] = "Settings";
 const char kPreviewPagesKey[] = "PreviewPages";
 const char kTargetKey[] = "Target";
+const char kOverviewSection[] = "Overview";
+const char kPageKey[] = "Page";
+const char kGroupingKey[] = "Grouping";
+const char kFromKey[] = "From";
+const char kToKey[] = "To";
+const char kProgramKey[] = "Program";
 const char kWindowSection[] = "Window";
 const char kWindowX[] = "X";
 const char kWindowY[] = "Y";
@@ -157,6 +164,33 @@ void SaveWindowPlace(IniFile& ini, const WindowPlace& place) {
   for (const auto& [key, value] : values) ini.Set(kWindowSection, key, wxString::Format("%d", value));
 }
 
+// What cannot be read stays as by default.
+OverviewChoice LoadOverviewChoice(const IniFile& ini) {
+  OverviewChoice choice;
+  const wxString grouping = ini.Get(kOverviewSection, kGroupingKey);
+  for (SummaryBy by : kOverviewGroupings) {
+    if (grouping == SummaryByName(by)) choice.by = by;
+  }
+  for (auto [key, date] : {std::pair{kFromKey, &choice.filter.from}, std::pair{kToKey, &choice.filter.to}}) {
+    if (!ParseDateField(ini.Get(kOverviewSection, key).utf8_string(), *date)) date->reset();
+  }
+  if (choice.filter.from && choice.filter.to && *choice.filter.to < *choice.filter.from) choice.filter.to.reset();
+  const wxString program = ini.Get(kOverviewSection, kProgramKey);
+  for (const char* name : kOverviewPrograms) {
+    if (program == name) choice.filter.program = name;
+  }
+  return choice;
+}
+
+void SaveOverviewChoice(IniFile& ini, int page, const OverviewChoice& choice) {
+  ini.Set(kOverviewSection, kPageKey, wxString::Format("%d", page));
+  ini.Set(kOverviewSection, kGroupingKey, SummaryByName(choice.by));
+  for (auto [key, date] : {std::pair{kFromKey, &choice.filter.from}, std::pair{kToKey, &choice.filter.to}}) {
+    ini.Set(kOverviewSection, key, *date ? wxString::FromUTF8(FormatDate(**date)) : wxString());
+  }
+  ini.Set(kOverviewSection, kProgramKey, wxString::FromUTF8(choice.filter.program.value_or("")));
+}
+
 }  // namespace
 
 const wxString& InitSettingsPath() {
@@ -200,6 +234,8 @@ Settings LoadSettings(const wxString& file) {
   settings.window = LoadWindowPlace(ini);
   // A target that is not H:MM is no target.
   settings.targetSeconds = ParseTarget(ini.Get(kSettingsSection, kTargetKey).utf8_string());
+  settings.page = IntValue(ini, kOverviewSection, kPageKey) == 1 ? 1 : 0;
+  settings.overview = LoadOverviewChoice(ini);
   return settings;
 }
 
@@ -215,6 +251,7 @@ void SaveSettings(const Settings& settings, const wxString& file) {
     ini.Set(kSettingsSection, kTargetKey, wxString::FromUTF8(FormatHoursMinutes(*settings.targetSeconds)));
   else
     ini.Remove(kSettingsSection, kTargetKey);
+  SaveOverviewChoice(ini, settings.page, settings.overview);
   ini.Save(file);
 }
 

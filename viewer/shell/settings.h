@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "overview_choice.h"
+
 namespace korvzeit {
 
 // Full path of KorvZeit.ini under the user's configuration folder; the
@@ -48,6 +50,10 @@ struct Settings {
   // The hours owed on each Monday to Friday (Ansicht > Sollzeit), in
   // seconds; nothing when none is set.
   std::optional<int64_t> targetSeconds;
+  // The page in front (0 the report, 1 the overview) and the overview's
+  // grouping and filters, as the window last showed them.
+  int page = 0;
+  OverviewChoice overview;
 };
 
 // A missing or unreadable file gives the defaults.

@@ -22,6 +22,7 @@ CTargetDialog::CTargetDialog(wxWindow* parent, const std::optional<int64_t>& tar
   column->Add(field_, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
   problem_ = new wxStaticText(this, wxID_ANY, korvzeit::Text(korvzeit::text::kTargetInvalid));
   problem_->SetForegroundColour(wxColour(180, 0, 0));
+  problem_->Wrap(FromDIP(320));
   problem_->Hide();
   column->Add(problem_, 0, wxALL, 8);
   column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
@@ -46,6 +47,7 @@ void CTargetDialog::OnUpdateOk(wxUpdateUIEvent& event) {
   event.Enable(valid);
   if (problem_->IsShown() != !valid) {
     problem_->Show(!valid);
-    Layout();
+    // The dialog grows to hold the message, and shrinks back without it.
+    GetSizer()->SetSizeHints(this);
   }
 }

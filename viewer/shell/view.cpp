@@ -4,6 +4,7 @@
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
 #include <wx/notebook.h>
+#include <wx/textctrl.h>
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -13,6 +14,7 @@
 #include "doc.h"
 #include "docmanager.h"
 #include "log_watch.h"
+#include "loop_probe.h"
 #include "overview_page.h"
 #include "period_set.h"
 #include "printout.h"
@@ -37,8 +39,9 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// More than a screen holds.
-constexpr std::size_t kFirstScreenLines = 200;
+// More than a screen holds, and more than a short log has: such a log is
+// read whole before the open returns.
+constexpr int32_t kFirstSliceRecords = 1000;
 
 CKorvZeitView::WarningHandler& Handler() {
   static CKorvZeitView::WarningHandler handler;
@@ -79,10 +82,18 @@ bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
     text_->SetDropTarget(new DropTarget(*manager));
     overview_->SetDropTarget(new DropTarget(*manager));
     overview_->SetTarget(manager->Settings().targetSeconds);
+    overview_->Choose(manager->Settings().overview);
+    pages_->SetSelection(static_cast<size_t>(manager->Settings().page));
   }
   frame->Layout();
   Activate(true);
   return true;
+}
+
+bool CKorvZeitView::OnClose(bool deleteWindow) {
+  if (auto* manager = dynamic_cast<CKorvZeitDocManager*>(GetDocumentManager()))
+    manager->RememberPages(pages_->GetSelection() == 1 ? 1 : 0, overview_->Choice());
+  return wxView::OnClose(deleteWindow);
 }
 
 void CKorvZeitView::OnDraw(wxDC*) {
@@ -98,20 +109,6 @@ void CKorvZeitView::OnChangeFilename() {
 
 wxPrintout* CKorvZeitView::OnCreatePrintout() {
   return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_, text_->GetFont());
-}
-
-void CKorvZeitView::AppendLine(const std::string& text) {
-  if (!incoming_) incoming_ = std::make_shared<korvzeit::ReportLines>();
-  incoming_->Append(text);
-  if (!quiet_ && incoming_->Count() == kFirstScreenLines) ShowFirstScreen();
-}
-
-// A long log shows its first screen at once, while the rest is still
-// being read: the lines already stand where the report goes in any case
-// (a report that fails after its first line is shown as far as it got).
-void CKorvZeitView::ShowFirstScreen() {
-  text_->SetLines(incoming_);
-  text_->Update();
 }
 
 // Room for the lines the log's size promises (one line a record, some 64
@@ -130,12 +127,6 @@ std::shared_ptr<korvzeit::ReportLines> CKorvZeitView::NewLinesFor(const wxString
 
 void CKorvZeitView::ShowWarning(const std::string& text) {
   const wxString message = wxString::FromUTF8(text.data(), text.size());
-  if (quiet_) {
-    quietWarning_ = message;
-    return;
-  }
-  // What the report wrote so far stands in the view while the box is up.
-  if (incoming_ && !incoming_->Empty()) ShowIncoming();
   if (Handler()) {
     Handler()(message);
     return;
@@ -145,7 +136,7 @@ void CKorvZeitView::ShowWarning(const std::string& text) {
 }
 
 void CKorvZeitView::Clear() {
-  incoming_.reset();
+  StopReading();
   lines_ = std::make_shared<korvzeit::ReportLines>();
   text_->SetLines(lines_);
   ShowLog(wxString());
@@ -160,10 +151,31 @@ void CKorvZeitView::SetTarget(const std::optional<int64_t>& targetSeconds) {
   overview_->SetTarget(targetSeconds);
 }
 
-void CKorvZeitView::BeginReport(const wxString& path) {
+void CKorvZeitView::StopReading() {
+  slices_.Stop();
+  follower_.Stop();
+  reading_ = Reading::kNone;
+  incoming_.reset();
+  changedWhileReading_ = false;
+}
+
+bool CKorvZeitView::OpenLog(const wxString& path) {
+  StopReading();
   incoming_ = NewLinesFor(path);
   incomingLog_ = path;
   incomingShown_ = false;
+  if (!follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path))) {
+    return FinishOpen(korvzeit::ReportFollower::Step::kFailed);
+  }
+  reading_ = Reading::kOpen;
+  // A short log is read at once; a long one shows its first screen now.
+  const auto step = follower_.Read(korvzeit::SliceDeadline(), kFirstSliceRecords);
+  if (step != korvzeit::ReportFollower::Step::kMore) return FinishOpen(step);
+  ShowIncoming();
+  text_->Update();
+  ShowProgress();
+  slices_.Run();
+  return true;
 }
 
 korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path) {
@@ -177,44 +189,123 @@ korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path
   };
 }
 
-bool CKorvZeitView::EndReport() {
-  if (incoming_ && !incoming_->Empty()) ShowIncoming();
+// What the report wrote stands in the view before a warning is shown.
+bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
+  reading_ = Reading::kNone;
+  if (incomingShown_) {
+    text_->ReplaceLines(lines_);
+  } else if (incoming_ && !incoming_->Empty()) {
+    ShowIncoming();
+  }
   incoming_.reset();
-  if (incomingShown_) ShowLog(incomingLog_);
-  if (incomingShown_ && !timesWarning_.empty()) ShowStatus(timesWarning_);
-  return incomingShown_;
+  ShowStatus(incomingShown_ ? timesWarning_ : wxString());
+  const bool complete = step == korvzeit::ReportFollower::Step::kDone;
+  korvzeit::LoopProbe::Note("report-read");
+  if (!complete) ShowWarning(follower_.Log().Failure());
+  if (changedWhileReading_) Refresh(shownLog_);
+  return complete;
 }
 
 void CKorvZeitView::ShowIncoming() {
-  lines_ = std::move(incoming_);
-  incoming_.reset();
+  lines_ = incoming_;
   incomingShown_ = true;
   text_->SetLines(lines_);
+  ShowLog(incomingLog_);
 }
 
 void CKorvZeitView::Refresh(const wxString& path) {
-  incoming_ = NewLinesFor(path);
-  quiet_ = true;
-  quietWarning_.clear();
-  korvzeit::ReportWorkingTimes(*this, path.utf8_string(), NoteTimesOutOfRange(path));
-  quiet_ = false;
-  lines_ = std::move(incoming_);
-  incoming_.reset();
-  text_->ReplaceLines(lines_);
-  ShowLog(path);
-  // The first line of a warning is the message itself.
-  ShowStatus(quietWarning_.empty() ? timesWarning_ : quietWarning_.BeforeFirst('\n'));
+  if (reading_ != Reading::kNone) {
+    changedWhileReading_ = true;
+    return;
+  }
+  changedWhileReading_ = false;
+  incomingLog_ = path;
+  incoming_ = std::make_shared<korvzeit::ReportLines>();
+  if (path == shownLog_ && follower_.Log().Path() == path.utf8_string() && follower_.Resume(*incoming_)) {
+    reading_ = Reading::kAppended;
+  } else {
+    incoming_ = NewLinesFor(path);
+    if (!follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path))) {
+      FinishUpdate(korvzeit::ReportFollower::Step::kFailed);
+      return;
+    }
+    reading_ = Reading::kWhole;
+  }
+  slices_.Run();
 }
 
-void CKorvZeitView::OnCopy(wxCommandEvent&) { text_->Copy(); }
+bool CKorvZeitView::ReadSlice() {
+  const auto step = follower_.Read(korvzeit::SliceDeadline());
+  if (step == korvzeit::ReportFollower::Step::kMore) {
+    if (reading_ == Reading::kOpen) text_->ReplaceLines(lines_);
+    ShowProgress();
+    return true;
+  }
+  if (reading_ == Reading::kOpen) {
+    FinishOpen(step);
+  } else {
+    FinishUpdate(step);
+  }
+  return false;
+}
 
-void CKorvZeitView::OnSelectAll(wxCommandEvent&) { text_->SelectAll(); }
+// The appended records' lines take the place of the old closing lines, in
+// the lines shown unless a print job holds them.
+void CKorvZeitView::FinishUpdate(korvzeit::ReportFollower::Step step) {
+  const bool followEnd = text_->FollowsEnd();
+  if (reading_ == Reading::kAppended) {
+    if (lines_.use_count() > 2) lines_ = std::make_shared<korvzeit::ReportLines>(*lines_);
+    lines_->Truncate(lines_->Count() - std::min(lines_->Count(), korvzeit::ReportFollower::kClosingLines));
+    lines_->AppendAll(*incoming_);
+  } else {
+    lines_ = incoming_;
+  }
+  reading_ = Reading::kNone;
+  incoming_.reset();
+  text_->ReplaceLines(lines_, followEnd);
+  korvzeit::LoopProbe::Note("report-updated");
+  ShowLog(incomingLog_);
+  // The first line of a warning is the message itself.
+  const bool complete = step == korvzeit::ReportFollower::Step::kDone;
+  ShowStatus(complete ? timesWarning_ : wxString::FromUTF8(follower_.Log().Failure()).BeforeFirst('\n'));
+  if (changedWhileReading_) Refresh(incomingLog_);
+}
 
-void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) { event.Enable(text_->HasSelection()); }
+void CKorvZeitView::ShowProgress() {
+  const korvzeit::LogFollower& log = follower_.Log();
+  const int percent = log.RecordCount() > 1
+                          ? static_cast<int>(int64_t{100} * (log.NextRecord() - 1) / (log.RecordCount() - 1))
+                          : 0;
+  ShowStatus(wxString::Format(korvzeit::Text(korvzeit::text::kReadingProgress), percent));
+}
+
+void CKorvZeitView::OnCopy(wxCommandEvent&) {
+  if (wxTextCtrl* field = FocusedField()) {
+    field->Copy();
+    return;
+  }
+  text_->Copy();
+}
+
+void CKorvZeitView::OnSelectAll(wxCommandEvent&) {
+  if (wxTextCtrl* field = FocusedField()) {
+    field->SelectAll();
+    return;
+  }
+  text_->SelectAll();
+}
+
+void CKorvZeitView::OnUpdateCopy(wxUpdateUIEvent& event) {
+  const wxTextCtrl* field = FocusedField();
+  event.Enable(field ? field->CanCopy() : text_->HasSelection());
+}
 
 void CKorvZeitView::OnUpdateSelectAll(wxUpdateUIEvent& event) {
-  event.Enable(!text_->IsEmpty());
+  event.Enable(FocusedField() || !text_->IsEmpty());
 }
+
+// A text field in focus (the overview's dates) owns the editing keys.
+wxTextCtrl* CKorvZeitView::FocusedField() { return dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()); }
 
 void CKorvZeitView::OnFind(wxCommandEvent&) {
   if (findDialog_) {

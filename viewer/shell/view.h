@@ -15,14 +15,18 @@
 #include "export_file.h"
 
 #include "report.h"
+#include "report_follower.h"
 #include "report_lines.h"
 #include "report_search.h"
+#include "slice_runner.h"
 
+class CKorvZeitDocManager;
 class COverviewPage;
 class CReportCanvas;
 class wxNotebook;
+class wxTextCtrl;
 
-class CKorvZeitView : public wxView, public korvzeit::ReportSink {
+class CKorvZeitView : public wxView {
  public:
   // Receives the warnings instead of the message box (tests).
   using WarningHandler = std::function<void(const wxString&)>;
@@ -34,25 +38,26 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   void OnChangeFilename() override;
   wxPrintout* OnCreatePrintout() override;
 
-  // korvzeit::ReportSink
-  void AppendLine(const std::string& text) override;
-  void ShowWarning(const std::string& text) override;
+  // A failure the user must see, in a box (or to the warning handler).
+  void ShowWarning(const std::string& text);
 
   // Empties the text.
   void Clear();
-  // A report is written between these two. Its lines replace what the view
-  // shows once the first of them stands (or before a warning), so a file
-  // that fails before its first line leaves the previous report in view.
-  // EndReport tells whether the view now shows the new report.
-  void BeginReport(const wxString& path);
-  bool EndReport();
-  // Writes the report again into the place of the one shown, keeping the
-  // scroll position (or the end, when the view stood there); warnings go
-  // to the status bar, never into a box.
+  // Shows the report of the log at path. Its lines replace what the view
+  // shows once its title stands, so a file that fails before it leaves the
+  // previous report in view; ShowsOpened() tells which. A long log shows
+  // its first screen at once and the rest is read a slice at a time while
+  // the window answers, with the progress in the status bar. False after a
+  // failure the user has been warned of.
+  bool OpenLog(const wxString& path);
+  bool ShowsOpened() const { return incomingShown_; }
+  // The log changed on disk: only the appended records are read when the
+  // log only grew, else the whole report again, a slice at a time; the
+  // scroll position stays (or the end, when the view stood there), and
+  // warnings go to the status bar, never into a box.
   void Refresh(const wxString& path);
-  // Takes every record, noting the first whose times are no times of a
-  // day; EndReport and Refresh show that note in the status bar.
-  korvzeit::RecordSelector NoteTimesOutOfRange(const wxString& path);
+  // Whether a log is still being read.
+  bool IsReading() const { return reading_ != Reading::kNone; }
 
   const korvzeit::ReportLines& Lines() const { return *lines_; }
   CReportCanvas* TextControl() const { return text_; }
@@ -68,6 +73,10 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   // warning and leaves no file. True when the file was written.
   bool ExportTo(const wxString& path, korvzeit::ExportKind kind);
 
+  // Notes the page in front and the overview's choice in the settings
+  // as the window closes.
+  bool OnClose(bool deleteWindow) override;
+
   static void SetWarningHandler(WarningHandler handler);
 
   // Selects the next place that holds what, from the selection on, and
@@ -79,6 +88,7 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   void OnSelectAll(wxCommandEvent& event);
   void OnUpdateCopy(wxUpdateUIEvent& event);
   void OnUpdateSelectAll(wxUpdateUIEvent& event);
+  static wxTextCtrl* FocusedField();
   void OnFind(wxCommandEvent& event);
   void OnFindAgain(wxCommandEvent& event);
   void OnFindDialog(wxFindDialogEvent& event);
@@ -89,9 +99,16 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;
   static std::shared_ptr<korvzeit::ReportLines> NewLinesFor(const wxString& path);
-  void ShowFirstScreen();
   // Puts the report being written in the place of the one shown.
   void ShowIncoming();
+  void StopReading();
+  bool ReadSlice();
+  // Takes every record, noting the first whose times are no times of a
+  // day; the status bar shows that note once the log is read.
+  korvzeit::RecordSelector NoteTimesOutOfRange(const wxString& path);
+  bool FinishOpen(korvzeit::ReportFollower::Step step);
+  void FinishUpdate(korvzeit::ReportFollower::Step step);
+  void ShowProgress();
 
   wxNotebook* pages_ = nullptr;        // owned by the frame
   CReportCanvas* text_ = nullptr;      // owned by pages_
@@ -100,12 +117,15 @@ class CKorvZeitView : public wxView, public korvzeit::ReportSink {
   wxString incomingLog_;  // the log of the report being written
   // What the view shows; a printout keeps its own reference, so a live
   // update never changes a print job under way.
-  std::shared_ptr<const korvzeit::ReportLines> lines_ = std::make_shared<korvzeit::ReportLines>();
-  std::shared_ptr<korvzeit::ReportLines> incoming_;  // the report being written
+  std::shared_ptr<korvzeit::ReportLines> lines_ = std::make_shared<korvzeit::ReportLines>();
+  // The lines being written: a whole report, or an update's appended ones.
+  std::shared_ptr<korvzeit::ReportLines> incoming_;
   bool incomingShown_ = false;
-  // While a live update writes, warnings go to the status bar.
-  bool quiet_ = false;
-  wxString quietWarning_;
+  enum class Reading { kNone, kOpen, kWhole, kAppended };
+  Reading reading_ = Reading::kNone;
+  korvzeit::ReportFollower follower_;
+  korvzeit::SliceRunner slices_{[this] { return ReadSlice(); }};
+  bool changedWhileReading_ = false;
   wxString timesWarning_;  // the first record of the report with times out of range
   wxFindReplaceData findData_{wxFR_DOWN};
   wxFindReplaceDialog* findDialog_ = nullptr;  // owned by wx while open

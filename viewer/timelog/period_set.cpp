@@ -8,9 +8,8 @@
 #include "report_line.h"
 
 namespace korvzeit {
-namespace {
 
-LoggedPeriod PeriodOf(const TimeLogRecord& r) {
+LoggedPeriod PeriodOfRecord(const TimeLogRecord& r) {
   LoggedPeriod p;
   p.date = DateOfRecord(r);
   p.programCode = r.programCode;
@@ -24,6 +23,8 @@ LoggedPeriod PeriodOf(const TimeLogRecord& r) {
   return p;
 }
 
+namespace {
+
 // The periods of one open file; what went wrong when a read failed.
 std::optional<ReadFailure> ReadPeriods(BinFile& file, std::size_t fileIndex, const PeriodFilter& filter,
                                    const std::function<void(const LoggedPeriod&)>& take,
@@ -35,7 +36,7 @@ std::optional<ReadFailure> ReadPeriods(BinFile& file, std::size_t fileIndex, con
     TimeLogRecord record;
     for (; i < *recordCount; ++i) {
       ReadTimeLogRecord(file, i, record);
-      LoggedPeriod period = PeriodOf(record);
+      LoggedPeriod period = PeriodOfRecord(record);
       if (!period.date) warn(UndatedRecordWarning(file.path, i, record));
       if (!filter.Selects(period.date, period.programCode)) continue;
       if (auto times = OutOfRangeTimesWarning(file.path, i, record)) warn(*times);

@@ -30,6 +30,9 @@ struct LoggedPeriod {
 // records, and the message of a file that could not be opened or read.
 using PeriodMessage = std::function<void(const std::string& text)>;
 
+// The period a record holds (file and record number left at zero).
+LoggedPeriod PeriodOfRecord(const TimeLogRecord& record);
+
 // The warning about a record whose date cannot be built.
 std::string UndatedRecordWarning(const std::string& path, int32_t index, const TimeLogRecord& record);
 

@@ -43,7 +43,7 @@ std::optional<ReadFailure> AppendReport(ReportSink& view, BinFile& file, const R
   int32_t i = 1;
   try {
     recordCount = ReadTimeLogHeader(file);
-    view.AppendLine("Arbeitszeiten an " + file.path);
+    view.AppendLine(ReportTitleLine(file.path));
     view.AppendLine("");
     int64_t total = 0;
     TimeLogRecord record;
@@ -51,9 +51,7 @@ std::optional<ReadFailure> AppendReport(ReportSink& view, BinFile& file, const R
       ReadTimeLogRecord(file, i, record);
       if (select && !select(record, i)) continue;
       int64_t duration = WorkDuration(record);
-      // Wraps around like a two's complement sum: some 590,000 records of
-      // extreme times (a 33 MB log) pass the largest 64-bit total.
-      total = static_cast<int64_t>(static_cast<uint64_t>(total) + static_cast<uint64_t>(duration));
+      total = AddToReportTotal(total, duration);
       view.AppendLine(FormatRecordLine(record, duration));
     }
     view.AppendLine("");
@@ -65,6 +63,14 @@ std::optional<ReadFailure> AppendReport(ReportSink& view, BinFile& file, const R
 }
 
 }  // namespace
+
+std::string ReportTitleLine(const std::string& path) { return "Arbeitszeiten an " + path; }
+
+// Wraps around like a two's complement sum: some 590,000 records of
+// extreme times (a 33 MB log) pass the largest 64-bit total.
+int64_t AddToReportTotal(int64_t total, int64_t duration) {
+  return static_cast<int64_t>(static_cast<uint64_t>(total) + static_cast<uint64_t>(duration));
+}
 
 // The file is closed before a warning is shown, so that it is not held
 // locked while the user reads the message.

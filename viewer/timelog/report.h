@@ -23,6 +23,12 @@ class ReportSink {
 // or read failure, which has then been shown through view.ShowWarning.
 bool ReportWorkingTimes(ReportSink& view, const std::string& path);
 
+// The report's first line, naming the log as it was given.
+std::string ReportTitleLine(const std::string& path);
+// The report's total with one more duration; it wraps around like a two's
+// complement sum.
+int64_t AddToReportTotal(int64_t total, int64_t duration);
+
 struct TimeLogRecord;
 // Whether record number index (1 and up) goes into the report.
 using RecordSelector = std::function<bool(const TimeLogRecord& record, int32_t index)>;

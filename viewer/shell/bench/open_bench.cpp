@@ -79,9 +79,11 @@ int main(int argc, char** argv) {
     const double cpu = CpuSeconds();
     painted = false;
     const bool ok = run.manager().OpenReport(log);
-    const auto opened = Clock::now();
-    // The first screen may be drawn while the rest is still read.
+    // The first screen is drawn while the rest is still read, a slice at
+    // a time.
     while (!painted) run.Pump();
+    while (run.manager().Document()->View()->IsReading()) run.Pump();
+    const auto opened = Clock::now();
     const auto shown = firstPaint;
     std::printf("open %zu lines: report read %.3f s, first screen drawn after %.3f s (CPU %.3f s); "
                 "%s; %s\n",

@@ -289,6 +289,16 @@ TEST_F(GuiTest, FailedOpenNamesTheReportThatIsShown) {
   }
 }
 
+// The overview's page and choice as a first run leaves them, stored ahead
+// of the recent files.
+constexpr char kDefaultOverviewSettings[] =
+    "[Overview]\n"
+    "Page=0\n"
+    "Grouping=day\n"
+    "From=\n"
+    "To=\n"
+    "Program=\n";
+
 TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
   std::vector<std::filesystem::path> logs;
   for (const char* name : {"a.kvz", "b.kvz", "c.kvz", "d.kvz", "e.kvz"}) logs.push_back(Log(name));
@@ -296,6 +306,7 @@ TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
     RunningApp run({});
     for (const auto& log : logs) ASSERT_TRUE(run.manager().OpenReport(log.string()));
     EXPECT_EQ(ReadFile(SettingsFile()),
+              std::string(kDefaultOverviewSettings) +
               "[Recent File List]\n"
               "File1=" + logs[4].string() + "\n"
               "File2=" + logs[3].string() + "\n"
@@ -312,6 +323,7 @@ TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
   // The window's place, from the first run, follows the recent files.
   const std::string settings = ReadFile(SettingsFile());
   EXPECT_EQ(settings.substr(0, settings.find("[Window]\n")),
+            std::string(kDefaultOverviewSettings) +
             "[Recent File List]\n"
             "File1=" + logs[4].string() + "\n"
             "File2=" + logs[2].string() + "\n"
@@ -336,6 +348,7 @@ TEST_F(GuiTest, FileDroppedOnTheWindowOpens) {
   EXPECT_EQ(ToUtf8(run.frame()->GetMenuBar()->FindItem(wxID_FILE1)->GetItemLabelText()),
             "1 " + dropped.string());
   EXPECT_EQ(ReadFile(SettingsFile()),
+            std::string(kDefaultOverviewSettings) +
             "[Recent File List]\n"
             "File1=" + dropped.string() + "\n"
             "File2=" + first.string() + "\n");
@@ -509,6 +522,32 @@ TEST_F(GuiTest, TimesOutOfRangeAreNamedInTheStatusBar) {
   WriteLog(log, periods);
   EXPECT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
   EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), warning);
+}
+
+// Records appended to the open log are read alone; one whose times are no
+// times of a day is named in the status bar all the same, and the first
+// such record stays named when more follow.
+TEST_F(GuiTest, AppendedTimesOutOfRangeAreNamedInTheStatusBar) {
+  const auto log = dir / "growing.kvz";
+  std::vector<Period> periods = SamplePeriods(2);
+  WriteLog(log, periods);
+  RunningApp run({log.string()});
+  ASSERT_TRUE(run.started());
+  run.Pump(200);
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), "Bereit");
+  const std::string warning = "Warnung: " + log.string() +
+                              ", Satz 3: Beginn oder Ende ist keine Uhrzeit (von 8:00:00 bis 24:00:01); "
+                              "die Dauer zählt, wie sie im Protokoll steht";
+  periods.push_back({2024, 6, "Mar", 8, 0, 0, 24, 0, 1, 1, -1});
+  WriteLog(log, periods);
+  EXPECT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), warning);
+  periods.push_back({2024, 6, "Mar", 24, 0, 0, 8, 60, 0, 1, -1});
+  periods.push_back(periods.front());
+  WriteLog(log, periods);
+  EXPECT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)), warning);
+  EXPECT_TRUE(run.warnings().empty());
 }
 
 // A long log is drawn as soon as a screenful of it is read, and then

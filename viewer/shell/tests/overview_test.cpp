@@ -166,6 +166,7 @@ TEST_F(OverviewTest, PageShowsTheRowsOfTheCommandLinesSummary) {
 TEST_F(OverviewTest, WrongDateKeepsTheRowsShown) {
   RunningApp run({KORVZEIT_SAMPLE_LOG});
   COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
   SetOnPage(run, page, {0, "2024-03-05", "", 0, ""});
   const auto shown = TableOnPage(page);
   for (const char* wrong : {"2024-13-01", "5.3.2024", "2024-03"}) {
@@ -183,6 +184,7 @@ TEST_F(OverviewTest, PageFollowsTheOpenLog) {
   WriteLog(log, SamplePeriods(3));
   RunningApp run({log.string()});
   COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
   WriteLog(log, SamplePeriods(9));
   const auto expected = SummaryTable({"--summary=day", log.string()});
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -215,6 +217,29 @@ TEST_F(OverviewTest, TargetDialogTakesOnlyHoursAndMinutes) {
   }
 }
 
+// A wrong entry shows its message whole, and OK and Cancel keep their
+// size.
+TEST_F(OverviewTest, TargetDialogFitsItsMessage) {
+  RunningApp run({});
+  CTargetDialog dialog(run.frame(), std::nullopt);
+  dialog.Show();
+  run.Pump(100);
+  const int buttonHeight = dialog.FindWindow(wxID_OK)->GetSize().y;
+  dialog.Field()->SetValue("8:75");
+  dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  run.Pump(100);
+  const wxRect client(wxPoint(0, 0), dialog.GetClientSize());
+  for (wxWindow* child : dialog.GetChildren()) {
+    if (!child->IsShown()) continue;
+    SCOPED_TRACE(ToUtf8(child->GetLabel()));
+    EXPECT_TRUE(client.Contains(child->GetRect())) << child->GetRect().y << "+" << child->GetRect().height;
+    EXPECT_GE(child->GetSize().y, child->GetBestSize().y);
+  }
+  EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetSize().y, buttonHeight);
+  EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetSize().y, buttonHeight);
+  dialog.Hide();
+}
+
 TEST_F(OverviewTest, TargetIsKeptInTheSettingsFile) {
   const auto settings = dir / "Korv-Software" / "KorvZeit.ini";
   {
@@ -224,12 +249,92 @@ TEST_F(OverviewTest, TargetIsKeptInTheSettingsFile) {
   }
   {
     RunningApp run({KORVZEIT_SAMPLE_LOG});
+    View(run).Pages()->SetSelection(1);
     EXPECT_EQ(View(run).Overview()->Command().targetSeconds, 7 * 3600 + 45 * 60);
     EXPECT_EQ(TableOnPage(*View(run).Overview()),
               SummaryTable({"--summary=day", "--target=7:45", KORVZEIT_SAMPLE_LOG}));
     run.manager().SetTarget(std::nullopt);
+    // A second application in one process must not draw the table's
+    // header: the toolkit's header widget from the first one is gone.
+    View(run).Pages()->SetSelection(0);
   }
   EXPECT_EQ(FileText(settings).find("Target"), std::string::npos) << FileText(settings);
+}
+
+// At the size the window opens with, no label or field of the overview
+// lies over another, and all are in sight.
+TEST_F(OverviewTest, FieldsAllStandApartAtTheDefaultSize) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
+  run.frame()->Show();
+  run.Pump(300);
+  std::vector<wxRect> rects;
+  for (wxWindow* child : page.GetChildren()) {
+    if (child == page.Table() || child == reinterpret_cast<wxWindow*>(page.Chart())) continue;
+    rects.push_back(child->GetRect());
+    EXPECT_LE(child->GetRect().GetRight(), page.GetClientSize().x) << ToUtf8(child->GetLabel());
+  }
+  ASSERT_EQ(rects.size(), 8u);
+  for (size_t i = 0; i < rects.size(); ++i)
+    for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(rects[i].Intersects(rects[j])) << i << " " << j;
+}
+
+// In a date field the editing keys act on the field, not on the report.
+TEST_F(OverviewTest, DateFieldOwnsSelectAllAndCopy) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
+  run.frame()->Show();
+  run.frame()->Raise();
+  page.From()->ChangeValue("2024-03-05");
+  page.From()->SetFocus();
+  run.Pump(200);
+  ASSERT_EQ(wxWindow::FindFocus(), page.From());
+  run.Command(wxID_SELECTALL);
+  EXPECT_EQ(ToUtf8(page.From()->GetStringSelection()), "2024-03-05");
+  EXPECT_FALSE(run.text().HasSelection());
+}
+
+// A live update keeps the table where it was and the row selected.
+TEST_F(OverviewTest, LiveUpdateKeepsTheTablesPlaceAndSelection) {
+  const auto log = dir / "live.kvz";
+  WriteLog(log, SamplePeriods(300));
+  RunningApp run({log.string()});
+  // A row for every working day from January to March.
+  run.manager().SetTarget(8 * 3600);
+  COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
+  run.frame()->Show();
+  run.Pump(200);
+  wxListCtrl& table = *page.Table();
+  ASSERT_GT(table.GetItemCount(), 40);
+  table.SetItemState(30, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  table.EnsureVisible(40);
+  run.Pump(100);
+  const long top = table.GetTopItem();
+  ASSERT_GT(top, 0);
+  WriteLog(log, SamplePeriods(330));
+  const auto expected = SummaryTable({"--summary=day", "--target=8:00", log.string()});
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (TableOnPage(page) != expected && std::chrono::steady_clock::now() < end) run.Pump(50);
+  ASSERT_EQ(TableOnPage(page), expected);
+  EXPECT_EQ(table.GetTopItem(), top);
+  EXPECT_EQ(table.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 30);
+}
+
+// The page in front and the overview's fields are noted when the window
+// closes.
+TEST_F(OverviewTest, PageInFrontAndItsFieldsAreKeptInTheSettingsFile) {
+  const auto settings = dir / "Korv-Software" / "KorvZeit.ini";
+  {
+    RunningApp run({KORVZEIT_SAMPLE_LOG});
+    View(run).Pages()->SetSelection(1);
+    SetOnPage(run, *View(run).Overview(), {2, "2024-03-01", "", 1, ""});
+  }
+  EXPECT_NE(FileText(settings).find("[Overview]\nPage=1\nGrouping=month\nFrom=2024-03-01\nTo=\nProgram=quendrix\n"),
+            std::string::npos)
+      << FileText(settings);
 }
 
 // The text PDF of a file, as pdftotext reads it.
