@@ -15,7 +15,7 @@ if [ ! -r "$file" ]; then
   echo "$file: Datei nicht lesbar"
 else
   echo "$file:4: Fehler 202: Variable bereits deklariert"
-  echo "$file:5: Syntaxfehler"
+  echo "$file:5: Syntaxfehler: erwartet Zeilenende"
 fi
 echo "1 Datei geprueft, 1 mit Fehlern"
 exit 1
