@@ -29,6 +29,17 @@ TextOutput::TextOutput(std::FILE* out)
 
 void TextOutput::AppendForTerminal(std::string_view text) { pending_ += korv::terminal_text(text); }
 
+void TextOutput::WriteForTerminal(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t newline = text.find('\n');
+    const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
+    const std::size_t lineEnd = end > 0 && newline != std::string_view::npos && text[end - 1] == '\r' ? end - 1 : end;
+    AppendForTerminal(text.substr(0, lineEnd));
+    pending_ += text.substr(lineEnd, newline == std::string_view::npos ? end - lineEnd : end - lineEnd + 1);
+    text.remove_prefix(newline == std::string_view::npos ? end : end + 1);
+  }
+}
+
 void TextOutput::WithdrawFromFile() {
   if (fileSizeAtStart_ < 0) return;
   pending_.clear();

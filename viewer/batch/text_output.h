@@ -15,8 +15,12 @@ class TextOutput {
   TextOutput(const TextOutput&) = delete;
   TextOutput& operator=(const TextOutput&) = delete;
 
+  // Text in whole lines or pieces of one (an export's rows); on a terminal
+  // the bytes of file names and logs in it are shown safe, its line ends
+  // (LF or CRLF) kept.
   void Write(std::string_view text) {
-    pending_ += text;
+    if (terminal_) WriteForTerminal(text);
+    else pending_ += text;
     if (pending_.size() >= kBlock) WritePending();
   }
   // A line of text; on a terminal the bytes of file names and logs in it
@@ -41,6 +45,7 @@ class TextOutput {
 
  private:
   void AppendForTerminal(std::string_view text);
+  void WriteForTerminal(std::string_view text);
 
   static constexpr std::size_t kBlock = 64 * 1024;
   std::FILE* out_;
