@@ -22,13 +22,19 @@ const char* PerUnit(Unit unit) {
   }
 }
 
+// A unit coarser than the rows and the most rows one of it holds.
+struct Coarser {
+  Unit unit;
+  std::size_t mostRows;
+};
+
 // The coarser units each kind of row can be summed to: weeks cross months,
 // so week rows go straight to years.
-std::vector<Unit> CoarserUnits(SummaryBy by) {
+std::vector<Coarser> CoarserUnits(SummaryBy by) {
   switch (by) {
-    case SummaryBy::kDay: return {Unit::kWeek, Unit::kMonth, Unit::kYear};
-    case SummaryBy::kWeek:
-    case SummaryBy::kMonth: return {Unit::kYear};
+    case SummaryBy::kDay: return {{Unit::kWeek, 7}, {Unit::kMonth, 31}, {Unit::kYear, 366}};
+    case SummaryBy::kWeek: return {{Unit::kYear, 53}};
+    case SummaryBy::kMonth: return {{Unit::kYear, 12}};
     default: return {};
   }
 }
@@ -109,14 +115,19 @@ bool Fits(std::size_t bars, int width) {
 // The bars' values: the rows, or the first coarser unit whose bars fit,
 // or runs of years; rows of no coarser unit stay as they are.
 std::vector<SummaryRow> BarRows(const Summary& summary, int width, std::string& note) {
-  if (Fits(summary.rows.size(), width)) return summary.rows;
-  std::vector<SummaryRow> rows = summary.rows;
-  for (Unit unit : CoarserUnits(summary.by)) {
-    rows = SumByUnit(summary.rows, unit);
-    note = Note(summary.by, PerUnit(unit));
+  const std::size_t count = summary.rows.size();
+  const std::vector<Coarser> units = CoarserUnits(summary.by);
+  if (Fits(count, width) || units.empty()) return summary.rows;
+  std::vector<SummaryRow> rows;
+  for (const Coarser& coarser : units) {
+    note = Note(summary.by, PerUnit(coarser.unit));
+    // A unit that cannot fit even with its rows packed is not summed; the
+    // last is, for its runs.
+    const bool last = &coarser == &units.back();
+    if (!last && !Fits((count + coarser.mostRows - 1) / coarser.mostRows, width)) continue;
+    rows = SumByUnit(summary.rows, coarser.unit);
     if (Fits(rows.size(), width)) return rows;
   }
-  if (note.empty()) return rows;
   const bool undated = rows.back().key == kUnknownKey;
   const std::size_t room = static_cast<std::size_t>(width / kNarrowestBarSlot);
   const std::size_t yearRoom = std::max<std::size_t>(1, room - (undated && room > 1 ? 1 : 0));

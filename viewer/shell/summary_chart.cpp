@@ -131,7 +131,7 @@ void CSummaryChart::OnPaint(wxPaintEvent&) {
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(wxBrush(kWorkedColour));
   for (const korvzeit::ChartBar& bar : layout_.bars) {
-    const double h = layout_.HeightOf(bar.seconds, area_.height);
+    const double h = std::max(0.0, layout_.HeightOf(bar.seconds, area_.height));
     gc->DrawRectangle(left + bar.left, bottom - h, bar.width, h);
   }
   // A key pushed inside the ends may come near its neighbour's: then it
