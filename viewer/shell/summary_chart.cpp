@@ -90,9 +90,9 @@ void CSummaryChart::OnPaint(wxPaintEvent&) {
   gc->SetFont(GetFont(), *wxBLACK);
   double textWidth = 0, textHeight = 0;
 
-  // The note on the left of the line above the bars, the legend on its right.
+  // The legend on the right of the line above the bars, the note on its
+  // left, cut where it would run into the legend.
   const double lineY = kMargin;
-  if (!layout_.note.empty()) gc->DrawText(Utf8(layout_.note), left, lineY);
   const wxString worked = Utf8(korvzeit::text::kChartWorked), target = Utf8(korvzeit::text::kChartTarget);
   const double swatch = lineHeight_ - 10;
   double x = right;
@@ -112,6 +112,11 @@ void CSummaryChart::OnPaint(wxPaintEvent&) {
   gc->SetPen(*wxTRANSPARENT_PEN);
   gc->SetBrush(wxBrush(kWorkedColour));
   gc->DrawRectangle(x, lineY + (textHeight - swatch) / 2, swatch, swatch);
+  if (!layout_.note.empty() && x - 12 > left) {
+    gc->Clip(left, lineY, x - 12 - left, lineHeight_);
+    gc->DrawText(Utf8(layout_.note), left, lineY);
+    gc->ResetClip();
+  }
 
   // The scale: a faint line and a label at each tick, then the axes.
   for (const korvzeit::ChartTick& tick : layout_.ticks) {
