@@ -5,49 +5,19 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
-#include "duration_text.h"
+#include "chart_texts.h"
 
 namespace {
 
-constexpr double kMargin = 8;
-constexpr double kAxisRoom = 48;   // left of the bars, for the hour labels
-constexpr double kLabelRoom = 18;  // under the bars, for the row keys
+constexpr int kMargin = 8;
+// The widest hour label the scale may need, measured for its room.
+constexpr char kWidestTick[] = "00000:00";
 
-// At least this many pixels per bar: neighbouring rows share a bar when
-// there are more rows than that leaves room for.
-constexpr double kNarrowestBar = 3;
+const wxColour kWorkedColour(70, 110, 170);
+const wxColour kTargetColour(200, 30, 30);
 
-// The bars for a chart width pixels wide: the rows, or runs of
-// neighbouring rows summed, each keyed by its first row.
-std::vector<korvzeit::SummaryRow> Bars(const std::vector<korvzeit::SummaryRow>& rows, double width) {
-  const auto room = static_cast<std::size_t>(std::max(1.0, width / kNarrowestBar));
-  if (rows.size() <= room) return rows;
-  const std::size_t run = (rows.size() + room - 1) / room;
-  std::vector<korvzeit::SummaryRow> bars;
-  for (std::size_t i = 0; i < rows.size(); i += run) {
-    korvzeit::SummaryRow bar;
-    bar.key = rows[i].key;
-    for (std::size_t j = i; j < std::min(rows.size(), i + run); ++j) {
-      bar.seconds += rows[j].seconds;
-      bar.targetSeconds += rows[j].targetSeconds;
-    }
-    bars.push_back(std::move(bar));
-  }
-  return bars;
-}
-
-// The highest value the chart must show: the longest bar or the target.
-int64_t ChartTop(const std::vector<korvzeit::SummaryRow>& rows, bool hasTarget) {
-  int64_t top = 3600;
-  for (const korvzeit::SummaryRow& row : rows) {
-    top = std::max(top, row.seconds);
-    if (hasTarget) top = std::max(top, row.targetSeconds);
-  }
-  // Whole hours, so that the scale's labels are round.
-  return (top + 3599) / 3600 * 3600;
-}
+wxString Utf8(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 }  // namespace
 
@@ -56,15 +26,56 @@ CSummaryChart::CSummaryChart(wxWindow* parent)
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CSummaryChart::OnPaint, this);
   Bind(wxEVT_SIZE, &CSummaryChart::OnSize, this);
+  Bind(wxEVT_MOTION, &CSummaryChart::OnMotion, this);
+  Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+    UnsetToolTip();
+    event.Skip();
+  });
 }
 
 void CSummaryChart::SetSummary(const korvzeit::Summary& summary) {
   summary_ = summary;
+  Relayout();
   Refresh();
 }
 
 void CSummaryChart::OnSize(wxSizeEvent& event) {
+  Relayout();
   Refresh();
+  event.Skip();
+}
+
+// A line of text above the bars for the note and the legend, the hour
+// labels left of them, the keys under them.
+void CSummaryChart::Relayout() {
+  const wxSize size = GetClientSize();
+  const wxSize tick = GetTextExtent(kWidestTick);
+  lineHeight_ = tick.y + 6;
+  origin_ = wxPoint(kMargin + tick.x + 8, kMargin + lineHeight_);
+  area_.width = size.x - origin_.x - kMargin;
+  area_.height = size.y - origin_.y - kMargin - lineHeight_ - tick.y / 2;
+  // Keys of one kind are one width; the widest of first and last covers
+  // the undated row and runs of years.
+  area_.keyWidth = 0;
+  if (!summary_.rows.empty()) {
+    for (const std::string* key : {&summary_.rows.front().key, &summary_.rows.back().key})
+      area_.keyWidth = std::max(area_.keyWidth, GetTextExtent(Utf8(*key)).x);
+  }
+  layout_ = korvzeit::LayOutChart(summary_, area_);
+  // The run keys of years are wider than the rows' keys.
+  if (!layout_.bars.empty() && !layout_.note.empty()) {
+    area_.keyWidth = std::max(area_.keyWidth, GetTextExtent(Utf8(layout_.bars.front().key)).x);
+    layout_ = korvzeit::LayOutChart(summary_, area_);
+  }
+}
+
+void CSummaryChart::OnMotion(wxMouseEvent& event) {
+  const wxPoint at = event.GetPosition() - origin_;
+  const std::optional<std::size_t> bar =
+      at.y >= 0 && at.y <= area_.height ? korvzeit::BarAt(layout_, at.x) : std::nullopt;
+  const wxString tip = bar ? Utf8(korvzeit::BarTip(layout_.bars[*bar], layout_.hasTarget)) : wxString();
+  if (tip.empty()) UnsetToolTip();
+  else if (tip != GetToolTipText()) SetToolTip(tip);
   event.Skip();
 }
 
@@ -73,57 +84,79 @@ void CSummaryChart::OnPaint(wxPaintEvent&) {
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
-  if (!gc || summary_.rows.empty()) return;
-  const wxSize size = GetClientSize();
-  const double left = kMargin + kAxisRoom, top = kMargin;
-  const double width = size.x - left - kMargin, height = size.y - top - kMargin - kLabelRoom;
-  if (width <= 0 || height <= 0) return;
-  const std::vector<korvzeit::SummaryRow> rows = Bars(summary_.rows, width);
-  const int64_t chartTop = ChartTop(rows, summary_.hasTarget);
-  const double scale = height / static_cast<double>(chartTop);
-  const double bottom = top + height;
+  if (!gc || layout_.bars.empty()) return;
+  const double left = origin_.x, top = origin_.y;
+  const double bottom = top + area_.height, right = left + area_.width;
   gc->SetFont(GetFont(), *wxBLACK);
+  double textWidth = 0, textHeight = 0;
 
-  // The scale: the axis and its top in hours.
+  // The legend on the right of the line above the bars, the note on its
+  // left, cut where it would run into the legend.
+  const double lineY = kMargin;
+  const wxString worked = Utf8(korvzeit::text::kChartWorked), target = Utf8(korvzeit::text::kChartTarget);
+  const double swatch = lineHeight_ - 10;
+  double x = right;
+  if (layout_.hasTarget) {
+    gc->GetTextExtent(target, &textWidth, &textHeight);
+    x -= textWidth;
+    gc->DrawText(target, x, lineY);
+    x -= swatch + 4;
+    gc->SetPen(wxPen(kTargetColour, 2));
+    gc->StrokeLine(x, lineY + textHeight / 2, x + swatch, lineY + textHeight / 2);
+    x -= 12;
+  }
+  gc->GetTextExtent(worked, &textWidth, &textHeight);
+  x -= textWidth;
+  gc->DrawText(worked, x, lineY);
+  x -= swatch + 4;
+  gc->SetPen(*wxTRANSPARENT_PEN);
+  gc->SetBrush(wxBrush(kWorkedColour));
+  gc->DrawRectangle(x, lineY + (textHeight - swatch) / 2, swatch, swatch);
+  if (!layout_.note.empty() && x - 12 > left) {
+    gc->Clip(left, lineY, x - 12 - left, lineHeight_);
+    gc->DrawText(Utf8(layout_.note), left, lineY);
+    gc->ResetClip();
+  }
+
+  // The scale: a faint line and a label at each tick, then the axes.
+  for (const korvzeit::ChartTick& tick : layout_.ticks) {
+    const double y = top + tick.y;
+    gc->SetPen(wxPen(wxColour(225, 225, 225), 1));
+    gc->StrokeLine(left, y, right, y);
+    gc->SetPen(wxPen(*wxBLACK, 1));
+    gc->StrokeLine(left - 4, y, left, y);
+    const wxString label = Utf8(tick.label);
+    gc->GetTextExtent(label, &textWidth, &textHeight);
+    gc->DrawText(label, left - textWidth - 6, y - textHeight / 2);
+  }
   gc->SetPen(wxPen(*wxBLACK, 1));
   gc->StrokeLine(left, top, left, bottom);
-  gc->StrokeLine(left, bottom, left + width, bottom);
-  const wxString topLabel = wxString::FromUTF8(korvzeit::FormatHoursMinutes(chartTop));
-  double labelWidth = 0, labelHeight = 0;
-  gc->GetTextExtent(topLabel, &labelWidth, &labelHeight);
-  gc->DrawText(topLabel, left - labelWidth - 4, top);
-  gc->DrawText("0:00", left - labelWidth - 4, bottom - labelHeight);
+  gc->StrokeLine(left, bottom, right, bottom);
 
-  const double slot = width / static_cast<double>(rows.size());
-  const double bar = std::max(1.0, slot * 0.7);
   gc->SetPen(*wxTRANSPARENT_PEN);
-  gc->SetBrush(wxBrush(wxColour(70, 110, 170)));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const double h = static_cast<double>(rows[i].seconds) * scale;
-    gc->DrawRectangle(left + slot * static_cast<double>(i) + (slot - bar) / 2, bottom - h, bar, h);
+  gc->SetBrush(wxBrush(kWorkedColour));
+  for (const korvzeit::ChartBar& bar : layout_.bars) {
+    const double h = std::max(0.0, layout_.HeightOf(bar.seconds, area_.height));
+    gc->DrawRectangle(left + bar.left, bottom - h, bar.width, h);
   }
-  // The keys where they fit; otherwise only the first and the last.
-  double keyWidth = 0;
-  gc->GetTextExtent(wxString::FromUTF8(rows.front().key), &keyWidth, &labelHeight);
-  const std::size_t step =
-      keyWidth + 6 <= slot ? 1 : std::max<std::size_t>(1, rows.size() - 1);
-  for (std::size_t i = 0; i < rows.size(); i += step) {
-    const wxString key = wxString::FromUTF8(rows[i].key);
-    double w = 0;
-    gc->GetTextExtent(key, &w, &labelHeight);
-    const double x = std::clamp(left + slot * (static_cast<double>(i) + 0.5) - w / 2, left, left + width - w);
-    gc->DrawText(key, x, bottom + 2);
+  // A key pushed inside the ends may come near its neighbour's: then it
+  // is left out.
+  double keysEnd = left - 6;
+  for (std::size_t i : layout_.labelled) {
+    const korvzeit::ChartBar& bar = layout_.bars[i];
+    const wxString key = Utf8(bar.key);
+    gc->GetTextExtent(key, &textWidth, &textHeight);
+    const double centred = left + bar.slotLeft + bar.slotWidth / 2 - textWidth / 2;
+    const double at = std::clamp(centred, left, std::max(left, right - textWidth));
+    if (at < keysEnd + 6) continue;
+    gc->DrawText(key, at, bottom + 3);
+    keysEnd = at + textWidth;
   }
-  if (!summary_.hasTarget) return;
-  // The target of each row as a red step line over the bars.
-  gc->SetPen(wxPen(wxColour(200, 30, 30), 2));
-  wxGraphicsPath line = gc->CreatePath();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const double y = bottom - static_cast<double>(rows[i].targetSeconds) * scale;
-    const double x = left + slot * static_cast<double>(i);
-    if (i == 0) line.MoveToPoint(x, y);
-    else line.AddLineToPoint(x, y);
-    line.AddLineToPoint(x + slot, y);
+  if (!layout_.hasTarget) return;
+  // The target of each bar as a step over its width.
+  gc->SetPen(wxPen(kTargetColour, 2));
+  for (const korvzeit::ChartBar& bar : layout_.bars) {
+    const double y = bottom - layout_.HeightOf(bar.targetSeconds, area_.height);
+    gc->StrokeLine(left + bar.left, y, left + bar.left + bar.width, y);
   }
-  gc->StrokePath(line);
 }

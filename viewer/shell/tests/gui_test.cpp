@@ -753,6 +753,31 @@ void SaveWindowPicture(RunningApp& run, const char* out, const char* name) {
   }
 }
 
+// Three years of work, a period on most days, against a target of 8:00:
+// the chart sums the days to a coarser unit.
+TEST_F(GuiTest, ScreenshotOfTheChartOfYears) {
+  const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
+  static const char* const months[] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
+                                       "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+  std::vector<Period> periods;
+  for (int32_t year = 2022; year <= 2024; ++year) {
+    for (int32_t month = 0; month < 12; ++month) {
+      for (int32_t day = 1; day <= 28; day += (day % 3) + 1) {
+        const int32_t end = 13 + (day + month + year) % 5;
+        periods.push_back({year, day, months[month], 8, 0, 0, end, 30, 0, 1 + day % 3, -1});
+      }
+    }
+  }
+  const auto log = dir / "years.kvz";
+  WriteLog(log, periods);
+  RunningApp run({log.string()});
+  run.manager().SetTarget(8 * 3600);
+  run.manager().Document()->View()->Pages()->SetSelection(1);
+  run.frame()->SetSize(20, 20, 760, 600);
+  run.Pump(1500);
+  SaveWindowPicture(run, out, "korvzeit-chart-years.png");
+}
+
 TEST_F(GuiTest, Screenshot) {
   const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
   // The sample log of the examples folder, as a user would open it.

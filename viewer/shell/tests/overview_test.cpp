@@ -296,6 +296,40 @@ TEST_F(OverviewTest, DateFieldOwnsSelectAllAndCopy) {
   EXPECT_FALSE(run.text().HasSelection());
 }
 
+// Five years of weekdays owing a target are too many days for the chart's
+// width: it shows months and says so, and the bar under the pointer tells
+// its values.
+TEST_F(OverviewTest, ChartOfYearsShowsMonthsAndTheValuesUnderThePointer) {
+  const auto log = dir / "years.kvz";
+  // Monday 2020-01-06, 4:00, and a day in December 2024.
+  WriteLog(log, {{2020, 6, "Jan", 8, 0, 0, 12, 0, 0, 1, -1}, {2024, 12, "Dez", 9, 0, 0, 17, 30, 0, 2, -1}});
+  RunningApp run({log.string()});
+  run.manager().SetTarget(8 * 3600);
+  View(run).Pages()->SetSelection(1);
+  run.frame()->SetSize(20, 20, 760, 600);
+  run.frame()->Show();
+  run.Pump(300);
+  CSummaryChart& chart = *View(run).Overview()->Chart();
+  const ChartLayout& layout = chart.Layout();
+  EXPECT_EQ(layout.note, "Zu viele Tage für die Breite: je Monat gezeigt");
+  ASSERT_EQ(layout.bars.size(), 60u);
+  ASSERT_EQ(layout.bars.front().key, "2020-01");
+
+  // The pointer over the first bar: January 2020 owes its 20 weekdays from
+  // the 6th.
+  const ChartBar& january = layout.bars.front();
+  wxMouseEvent motion(wxEVT_MOTION);
+  motion.SetPosition(chart.AreaOrigin() +
+                     wxPoint(static_cast<int>(january.left + january.width / 2), static_cast<int>(layout.ticks.front().y) - 2));
+  motion.SetEventObject(&chart);
+  chart.ProcessWindowEvent(motion);
+  EXPECT_EQ(ToUtf8(chart.GetToolTipText()), "2020-01\nIst: 4:00\nSoll: 160:00\nSaldo: -156:00");
+  // Left of the bars, over the scale, nothing.
+  motion.SetPosition(chart.AreaOrigin() - wxPoint(3, -10));
+  chart.ProcessWindowEvent(motion);
+  EXPECT_EQ(ToUtf8(chart.GetToolTipText()), "");
+}
+
 // A live update keeps the table where it was and the row selected.
 TEST_F(OverviewTest, LiveUpdateKeepsTheTablesPlaceAndSelection) {
   const auto log = dir / "live.kvz";
