@@ -49,8 +49,8 @@ inline constexpr char kCapsLock[] = "CAP";
 inline constexpr char kNumLock[] = "NUM";
 inline constexpr char kScrollLock[] = "SCRL";
 inline constexpr char kNoDisplay[] =
-    "Keine grafische Anzeige erreichbar. Ohne Anzeige gibt nur \"KorvZeit --report DATEI\" "
-    "den Bericht aus.";
+    "Keine grafische Anzeige erreichbar. Ohne Anzeige arbeiten --report, --summary, --export, "
+    "--pdf und --list-holidays (siehe \"KorvZeit --help\").";
 // printf format: the share of the log read, in percent.
 inline constexpr char kReadingProgress[] = "Protokoll wird gelesen: %d %%";
 inline constexpr char kSummingProgress[] = "Übersicht wird berechnet: %d %%";
