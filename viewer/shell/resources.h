@@ -35,6 +35,8 @@ namespace text {
 inline constexpr char kAppTitle[] = "KorvZeit";
 inline constexpr char kIdle[] = "Bereit";
 inline constexpr char kUntitled[] = "Unbenannt";
+// After the name of an open log that was deleted, in the title.
+inline constexpr char kDeletedMark[] = " (gelöscht)";
 inline constexpr char kRecentPlaceholder[] = "Letzte Datei";
 inline constexpr char kOpenFilter[] =
     "KorvZeit-Dateien (*.kvz)|*.kvz|Alle Dateien (*.*)|*";
