@@ -36,7 +36,9 @@ wxBEGIN_EVENT_TABLE(CKorvZeitView, wxView)
   EVT_FIND_NEXT(wxID_ANY, CKorvZeitView::OnFindDialog)
   EVT_FIND_CLOSE(wxID_ANY, CKorvZeitView::OnFindDialogClose)
   EVT_MENU(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnExport)
-  EVT_UPDATE_UI(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnUpdateExport)
+  EVT_UPDATE_UI(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnUpdateNeedsLog)
+  EVT_UPDATE_UI(wxID_PREVIEW, CKorvZeitView::OnUpdateNeedsLog)
+  EVT_UPDATE_UI(wxID_PRINT, CKorvZeitView::OnUpdateNeedsLog)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -388,7 +390,8 @@ korvzeit::TextPlace CKorvZeitView::SearchStart() const {
   return start;
 }
 
-void CKorvZeitView::OnUpdateExport(wxUpdateUIEvent& event) { event.Enable(!shownLog_.empty()); }
+// Exporting, previewing and printing take a log's report.
+void CKorvZeitView::OnUpdateNeedsLog(wxUpdateUIEvent& event) { event.Enable(!shownLog_.empty()); }
 
 void CKorvZeitView::OnExport(wxCommandEvent&) {
   static constexpr korvzeit::ExportKind kinds[] = {korvzeit::ExportKind::kCsv, korvzeit::ExportKind::kJson,

@@ -94,7 +94,7 @@ class CKorvZeitView : public wxView {
   void OnFindDialog(wxFindDialogEvent& event);
   void OnFindDialogClose(wxFindDialogEvent& event);
   void OnExport(wxCommandEvent& event);
-  void OnUpdateExport(wxUpdateUIEvent& event);
+  void OnUpdateNeedsLog(wxUpdateUIEvent& event);
   void ShowLog(const wxString& path);
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;

@@ -658,6 +658,22 @@ TEST_F(GuiTest, LockKeyIndicatorsFollowTheKeys) {
   }
 }
 
+// Nothing to show without an open log: Seitenansicht and Drucken wait for one.
+TEST_F(GuiTest, PreviewAndPrintNeedAnOpenLog) {
+  RunningApp run({});
+  const auto enabled = [&](int id) {
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(run.frame());
+    run.frame()->ProcessWindowEvent(update);
+    return update.GetEnabled();
+  };
+  EXPECT_FALSE(enabled(wxID_PREVIEW));
+  EXPECT_FALSE(enabled(wxID_PRINT));
+  ASSERT_TRUE(run.manager().OpenReport(wxString::FromUTF8(Log("sample.kvz").string())));
+  EXPECT_TRUE(enabled(wxID_PREVIEW));
+  EXPECT_TRUE(enabled(wxID_PRINT));
+}
+
 TEST_F(GuiTest, PrintPreviewShowsEveryPage) {
   RunningApp run({Log("long.kvz", 150).string()});
   std::unique_ptr<wxPrintout> printout(run.manager().Document()->View()->OnCreatePrintout());
