@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "duration_text.h"
+#include "file_error_text.h"
 #include "interrupt_cleanup.h"
 #include "replace_file.h"
 #include "summary_text.h"
@@ -332,7 +333,7 @@ bool WritePdf(const std::string& target, const PdfContent& content, std::string&
   korv::ReplacementFile file;
   korv::FileError fileError;
   if (!file.open(target, fileError)) {
-    error = "Fehler beim Schreiben der PDF-Datei: " + fileError.describe();
+    error = "Fehler beim Schreiben der PDF-Datei: " + FileErrorText(fileError);
     return false;
   }
   // Ctrl-C while the pages are drawn leaves no temporary behind.
@@ -351,7 +352,7 @@ bool WritePdf(const std::string& target, const PdfContent& content, std::string&
     return false;
   }
   if (!file.commit(fileError)) {
-    error = "Fehler beim Schreiben der PDF-Datei: " + fileError.describe();
+    error = "Fehler beim Schreiben der PDF-Datei: " + FileErrorText(fileError);
     return false;
   }
   return true;

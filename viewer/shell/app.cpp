@@ -1,7 +1,5 @@
 #include "app.h"
 
-#include <wx/translation.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "aboutdlg.h"
 #include "command_line.h"
 #include "doc.h"
+#include "german_toolkit.h"
 #include "loop_probe.h"
 #include "docmanager.h"
 #include "mainframe.h"
@@ -46,11 +45,7 @@ bool CKorvZeitApp::Initialize(int& argc, wxChar** argv) {
 
 bool CKorvZeitApp::OnInit() {
   korvzeit::LoopProbe::StartIfAsked();
-  // The framework's own dialogs and buttons speak German like the rest.
-  auto* translations = new wxTranslations;
-  wxTranslations::Set(translations);
-  translations->SetLanguage(wxLANGUAGE_GERMAN);
-  translations->AddStdCatalog();
+  korvzeit::SpeakGermanInTheToolkit();
 
   SetAppName("KorvZeit");
   SetVendorName("Korv-Software");

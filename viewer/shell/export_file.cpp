@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "export_mode.h"
+#include "file_error_text.h"
 #include "pdf_mode.h"
 #include "replace_file.h"
 #include "summary_mode.h"
@@ -47,13 +48,13 @@ std::optional<std::string> ExportText(CommandLine command, ExportFormat format, 
   command.format = format;
   korv::ReplacementFile file;
   korv::FileError error;
-  if (!file.open(target, error)) return Failed(target, error.describe());
+  if (!file.open(target, error)) return Failed(target, FileErrorText(error));
   ErrorText messages;
   if (RunExportMode(command, file.stream(), messages.stream()) != 0) {
     file.discard();
     return Failed(target, messages.Text());
   }
-  if (!file.commit(error)) return Failed(target, error.describe());
+  if (!file.commit(error)) return Failed(target, FileErrorText(error));
   return std::nullopt;
 }
 

@@ -35,6 +35,8 @@ namespace text {
 inline constexpr char kAppTitle[] = "KorvZeit";
 inline constexpr char kIdle[] = "Bereit";
 inline constexpr char kUntitled[] = "Unbenannt";
+// After the name of an open log that was deleted, in the title.
+inline constexpr char kDeletedMark[] = " (gelöscht)";
 inline constexpr char kRecentPlaceholder[] = "Letzte Datei";
 inline constexpr char kOpenFilter[] =
     "KorvZeit-Dateien (*.kvz)|*.kvz|Alle Dateien (*.*)|*";
@@ -49,8 +51,8 @@ inline constexpr char kCapsLock[] = "CAP";
 inline constexpr char kNumLock[] = "NUM";
 inline constexpr char kScrollLock[] = "SCRL";
 inline constexpr char kNoDisplay[] =
-    "Keine grafische Anzeige erreichbar. Ohne Anzeige gibt nur \"KorvZeit --report DATEI\" "
-    "den Bericht aus.";
+    "Keine grafische Anzeige erreichbar. Ohne Anzeige arbeiten --report, --summary, --export, "
+    "--pdf und --list-holidays (siehe \"KorvZeit --help\").";
 // printf format: the share of the log read, in percent.
 inline constexpr char kReadingProgress[] = "Protokoll wird gelesen: %d %%";
 inline constexpr char kSummingProgress[] = "Übersicht wird berechnet: %d %%";

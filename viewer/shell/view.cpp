@@ -1,5 +1,7 @@
 #include "view.h"
 
+#include <filesystem>
+
 #include <wx/app.h>
 #include <wx/dnd.h>
 #include <wx/filedlg.h>
@@ -34,7 +36,9 @@ wxBEGIN_EVENT_TABLE(CKorvZeitView, wxView)
   EVT_FIND_NEXT(wxID_ANY, CKorvZeitView::OnFindDialog)
   EVT_FIND_CLOSE(wxID_ANY, CKorvZeitView::OnFindDialogClose)
   EVT_MENU(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnExport)
-  EVT_UPDATE_UI(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnUpdateExport)
+  EVT_UPDATE_UI(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnUpdateNeedsLog)
+  EVT_UPDATE_UI(wxID_PREVIEW, CKorvZeitView::OnUpdateNeedsLog)
+  EVT_UPDATE_UI(wxID_PRINT, CKorvZeitView::OnUpdateNeedsLog)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -102,7 +106,8 @@ void CKorvZeitView::OnDraw(wxDC*) {
 
 void CKorvZeitView::OnChangeFilename() {
   if (wxWindow* frame = GetFrame(); frame && GetDocument()) {
-    frame->SetLabel(GetDocument()->GetUserReadableName() + " - " +
+    const wxString mark = logDeleted_ ? korvzeit::Text(korvzeit::text::kDeletedMark) : wxString();
+    frame->SetLabel(GetDocument()->GetUserReadableName() + mark + " - " +
                     korvzeit::Text(korvzeit::text::kAppTitle));
   }
 }
@@ -157,6 +162,21 @@ void CKorvZeitView::StopReading() {
   reading_ = Reading::kNone;
   incoming_.reset();
   changedWhileReading_ = false;
+  logDeleted_ = false;
+}
+
+// The last report of a deleted log stays in view, marked in the title,
+// until the file comes back or another log is opened.
+void CKorvZeitView::KeepDeletedReport() {
+  incoming_.reset();
+  ShowStatus(wxString::FromUTF8(follower_.Log().Failure()).BeforeFirst('\n'));
+  MarkDeleted(true);
+}
+
+void CKorvZeitView::MarkDeleted(bool deleted) {
+  if (logDeleted_ == deleted) return;
+  logDeleted_ = deleted;
+  OnChangeFilename();
 }
 
 bool CKorvZeitView::OpenLog(const wxString& path) {
@@ -226,6 +246,11 @@ void CKorvZeitView::Refresh(const wxString& path) {
   } else {
     incoming_ = NewLinesFor(path);
     if (!follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path))) {
+      std::error_code error;
+      if (path == shownLog_ && !std::filesystem::exists(std::filesystem::path(path.utf8_string()), error)) {
+        KeepDeletedReport();
+        return;
+      }
       FinishUpdate(korvzeit::ReportFollower::Step::kFailed);
       return;
     }
@@ -265,6 +290,7 @@ void CKorvZeitView::FinishUpdate(korvzeit::ReportFollower::Step step) {
   text_->ReplaceLines(lines_, followEnd);
   korvzeit::LoopProbe::Note("report-updated");
   ShowLog(incomingLog_);
+  MarkDeleted(false);
   // The first line of a warning is the message itself.
   const bool complete = step == korvzeit::ReportFollower::Step::kDone;
   ShowStatus(complete ? timesWarning_ : wxString::FromUTF8(follower_.Log().Failure()).BeforeFirst('\n'));
@@ -364,7 +390,8 @@ korvzeit::TextPlace CKorvZeitView::SearchStart() const {
   return start;
 }
 
-void CKorvZeitView::OnUpdateExport(wxUpdateUIEvent& event) { event.Enable(!shownLog_.empty()); }
+// Exporting, previewing and printing take a log's report.
+void CKorvZeitView::OnUpdateNeedsLog(wxUpdateUIEvent& event) { event.Enable(!shownLog_.empty()); }
 
 void CKorvZeitView::OnExport(wxCommandEvent&) {
   static constexpr korvzeit::ExportKind kinds[] = {korvzeit::ExportKind::kCsv, korvzeit::ExportKind::kJson,

@@ -94,7 +94,7 @@ class CKorvZeitView : public wxView {
   void OnFindDialog(wxFindDialogEvent& event);
   void OnFindDialogClose(wxFindDialogEvent& event);
   void OnExport(wxCommandEvent& event);
-  void OnUpdateExport(wxUpdateUIEvent& event);
+  void OnUpdateNeedsLog(wxUpdateUIEvent& event);
   void ShowLog(const wxString& path);
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;
@@ -102,6 +102,8 @@ class CKorvZeitView : public wxView {
   // Puts the report being written in the place of the one shown.
   void ShowIncoming();
   void StopReading();
+  void KeepDeletedReport();
+  void MarkDeleted(bool deleted);
   bool ReadSlice();
   // Takes every record, noting the first whose times are no times of a
   // day; the status bar shows that note once the log is read.
@@ -126,6 +128,8 @@ class CKorvZeitView : public wxView {
   korvzeit::ReportFollower follower_;
   korvzeit::SliceRunner slices_{[this] { return ReadSlice(); }};
   bool changedWhileReading_ = false;
+  // The open log was deleted; its last report is still shown.
+  bool logDeleted_ = false;
   wxString timesWarning_;  // the first record of the report with times out of range
   wxFindReplaceData findData_{wxFR_DOWN};
   wxFindReplaceDialog* findDialog_ = nullptr;  // owned by wx while open

@@ -490,15 +490,31 @@ TEST_F(GuiTest, OpenLogFollowsItsFileOnDisk) {
       {"back again", [&] { WriteLog(log, SamplePeriods(7)); }, "Bereit"},
   };
   RunningApp run({path});
+  std::string expected;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.change();
-    const std::string expected = std::filesystem::exists(log) ? HeadlessReport(log) : std::string();
+    // A deleted log's last report stays, marked in the title.
+    const bool gone = !std::filesystem::exists(log);
+    if (!gone) expected = HeadlessReport(log);
     EXPECT_TRUE(ShowsWithinTwoSeconds(run, expected)) << ToUtf8(run.text().GetValue());
+    // The same text as before: the status bar tells when the change is seen.
+    for (int waited = 0; waited < 2000 && ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)).rfind(c.status, 0);
+         waited += 50)
+      run.Pump(50);
+    EXPECT_EQ(ToUtf8(run.text().GetValue()), expected);
     EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0)).rfind(c.status, 0), 0u)
         << ToUtf8(run.frame()->GetStatusBar()->GetStatusText(0));
-    EXPECT_EQ(ToUtf8(run.Title()), "live.kvz - KorvZeit");
+    EXPECT_EQ(ToUtf8(run.Title()), gone ? "live.kvz (gelöscht) - KorvZeit" : "live.kvz - KorvZeit");
   }
+  // Another log opened drops the mark.
+  std::filesystem::remove(log);
+  run.Pump(1500);
+  EXPECT_EQ(ToUtf8(run.Title()), "live.kvz (gelöscht) - KorvZeit");
+  ASSERT_TRUE(run.manager().OpenReport(wxString::FromUTF8(Log("other.kvz").string())));
+  run.Pump();
+  EXPECT_EQ(ToUtf8(run.Title()), "other.kvz - KorvZeit");
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), HeadlessReport(dir / "other.kvz"));
   EXPECT_TRUE(run.warnings().empty());
 }
 
@@ -640,6 +656,22 @@ TEST_F(GuiTest, LockKeyIndicatorsFollowTheKeys) {
     const int grip = pane == 3 ? bar->GetClientSize().y : 0;
     EXPECT_GE(rect.width - grip, bar->GetTextExtent(texts[pane - 1]).x + 10) << texts[pane - 1];
   }
+}
+
+// Nothing to show without an open log: Seitenansicht and Drucken wait for one.
+TEST_F(GuiTest, PreviewAndPrintNeedAnOpenLog) {
+  RunningApp run({});
+  const auto enabled = [&](int id) {
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(run.frame());
+    run.frame()->ProcessWindowEvent(update);
+    return update.GetEnabled();
+  };
+  EXPECT_FALSE(enabled(wxID_PREVIEW));
+  EXPECT_FALSE(enabled(wxID_PRINT));
+  ASSERT_TRUE(run.manager().OpenReport(wxString::FromUTF8(Log("sample.kvz").string())));
+  EXPECT_TRUE(enabled(wxID_PREVIEW));
+  EXPECT_TRUE(enabled(wxID_PRINT));
 }
 
 TEST_F(GuiTest, PrintPreviewShowsEveryPage) {

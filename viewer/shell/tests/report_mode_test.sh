@@ -33,6 +33,6 @@ if [ "$status" -ne 1 ]; then
   exit 1
 fi
 case $errors in
-  *'KorvZeit: Keine grafische Anzeige erreichbar. Ohne Anzeige gibt nur "KorvZeit --report DATEI" den Bericht aus.'*) ;;
+  *'KorvZeit: Keine grafische Anzeige erreichbar. Ohne Anzeige arbeiten --report, --summary, --export, --pdf und --list-holidays (siehe "KorvZeit --help").'*) ;;
   *) printf 'no message about the display:\n%s\n' "$errors" >&2; exit 1 ;;
 esac
