@@ -7,7 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <unistd.h>
+#include "replace_file.h"
 
 namespace dravo::editors {
 
@@ -29,23 +29,15 @@ std::string read_text_file(const std::string& path) {
   return text.str();
 }
 
+// Through the shared replacement, which also replaces an existing file on
+// Windows, where a plain rename onto it fails.
 void replace_text_file(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".tmp" + std::to_string(getpid());
-  errno = 0;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw file_error(path, "cannot create " + temporary);
-    out << text;
-    out.close();
-    if (!out) {
-      std::remove(temporary.c_str());
-      throw file_error(path, "cannot write " + temporary);
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::runtime_error error = file_error(path, "cannot rename " + temporary + " to it");
-    std::remove(temporary.c_str());
-    throw error;
+  korv::ReplacementFile out;
+  korv::FileError error;
+  if (!out.open(path, error) || std::fwrite(text.data(), 1, text.size(), out.stream()) != text.size() ||
+      !out.commit(error)) {
+    if (error.code == 0) error = {"Schreiben", path, errno};
+    throw std::runtime_error(path + ": " + error.describe());
   }
 }
 

@@ -6,7 +6,9 @@
 ; source files (for editors and their extensions) and uninstalls all of it.
 ; Silent: setup.exe /S [/D=FOLDER] installs every component; the dialog
 ; lets the PATH and the .M2S registration be left out.
-Unicode true
+; A 64-bit installer: the programs are 64-bit, and it then runs where only
+; 64-bit Windows programs can (Wine without its 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"

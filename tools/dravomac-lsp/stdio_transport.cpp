@@ -1,6 +1,5 @@
 #include "stdio_transport.h"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "input_wait.h"
 #include "message_framing.h"
 #include "server.h"
 
@@ -27,7 +27,7 @@ bool write_all(int fd, const std::string& text) {
   return true;
 }
 
-// How long poll may wait before the next diagnostics or the next
+// How long the input may be waited for before the next diagnostics or the next
 // compilation with the index are due (-1: no limit).
 int wait_milliseconds(const Server& server) {
   auto next = server.next_publication();
@@ -36,16 +36,6 @@ int wait_milliseconds(const Server& server) {
   if (!next) return -1;
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(*next - Server::Clock::now());
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
-}
-
-// poll's answer for the input: 1 when bytes (or its end) are waiting, 0 when
-// none came within the time, -1 on failure.
-int poll_input(int fd, int milliseconds) {
-  for (;;) {
-    pollfd input{fd, POLLIN, 0};
-    const int ready = ::poll(&input, 1, milliseconds);
-    if (ready >= 0 || errno != EINTR) return ready < 0 ? -1 : ready;
-  }
 }
 
 // The most bytes of messages taken together before they are handled.
@@ -108,7 +98,7 @@ int serve(int in_fd, int out_fd) {
     std::size_t batch_bytes = 0;
     for (;;) {
       batch_bytes += take_messages(reader, server, batch);
-      if (input_ended || batch_bytes >= max_batch_bytes || poll_input(in_fd, 0) != 1) break;
+      if (input_ended || batch_bytes >= max_batch_bytes || korv::wait_for_input(in_fd, 0) != 1) break;
       const int got = read_input(in_fd, reader);
       if (got < 0) return 1;
       input_ended = got == 0;
@@ -131,7 +121,7 @@ int serve(int in_fd, int out_fd) {
     else
       server.publish_due(Server::Clock::now());
     if (!output_open) return 1;
-    const int ready = poll_input(in_fd, wait_milliseconds(server));
+    const int ready = korv::wait_for_input(in_fd, wait_milliseconds(server));
     if (ready < 0) return 1;
     if (ready == 0) {
       server.publish_due(Server::Clock::now());

@@ -111,6 +111,12 @@ inline ssize_t getline(char** line, size_t* capacity, FILE* stream) {
 static inline int fcntl(int, int, ...) { return 0; }
 #endif
 
+// Windows keeps no disk quotas in errno: a number no call reports, so the
+// tables that name each errno stay one entry per number.
+#ifndef EDQUOT
+#define EDQUOT 2001
+#endif
+
 // Windows has no sockets, FIFOs or links among the kinds stat reports.
 #ifndef S_ISSOCK
 #define S_ISSOCK(mode) 0
