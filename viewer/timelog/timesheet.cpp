@@ -31,6 +31,14 @@ std::optional<TimesheetMonth> ParseTimesheetMonth(std::string_view text) {
   return TimesheetMonth{*year, *month};
 }
 
+CalendarDate FirstDayOf(const TimesheetMonth& month) { return {month.year, month.month, 1}; }
+
+CalendarDate LastDayOf(const TimesheetMonth& month) {
+  int32_t day = 31;
+  while (!IsValidDate(month.year, month.month, day)) --day;
+  return {month.year, month.month, day};
+}
+
 std::string MonthHeading(const TimesheetMonth& month) {
   static constexpr std::array<const char*, 12> kNames = {
       "Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
@@ -39,8 +47,8 @@ std::string MonthHeading(const TimesheetMonth& month) {
 }
 
 TimesheetBuilder::TimesheetBuilder(const TimesheetMonth& month)
-    : month_(month), firstDayNumber_(DayNumber(FirstDay())) {
-  const int64_t count = DayNumber(LastDay()) - firstDayNumber_ + 1;
+    : month_(month), firstDayNumber_(DayNumber(FirstDayOf(month))) {
+  const int64_t count = DayNumber(LastDayOf(month)) - firstDayNumber_ + 1;
   for (int64_t day = 0; day < count; ++day) {
     TimesheetDay row;
     row.date = DateOfDayNumber(firstDayNumber_ + day);
@@ -49,13 +57,6 @@ TimesheetBuilder::TimesheetBuilder(const TimesheetMonth& month)
   }
 }
 
-CalendarDate TimesheetBuilder::FirstDay() const { return {month_.year, month_.month, 1}; }
-
-CalendarDate TimesheetBuilder::LastDay() const {
-  int32_t day = 31;
-  while (!IsValidDate(month_.year, month_.month, day)) --day;
-  return {month_.year, month_.month, day};
-}
 
 void TimesheetBuilder::Add(const LoggedPeriod& p) {
   if (!p.date) return;

@@ -25,6 +25,10 @@ struct TimesheetMonth {
 // nothing for any other text.
 std::optional<TimesheetMonth> ParseTimesheetMonth(std::string_view text);
 
+// The month's first and last day.
+CalendarDate FirstDayOf(const TimesheetMonth& month);
+CalendarDate LastDayOf(const TimesheetMonth& month);
+
 // "Februar 2024".
 std::string MonthHeading(const TimesheetMonth& month);
 
@@ -60,10 +64,6 @@ class TimesheetBuilder {
 
   void Add(const LoggedPeriod& period);
   Timesheet Finish(OwedTime& owed, int64_t balanceStart) const;
-
-  // The month's first and last day, as a filter's range.
-  CalendarDate FirstDay() const;
-  CalendarDate LastDay() const;
 
  private:
   TimesheetMonth month_;
