@@ -242,10 +242,10 @@ bool Parser::SetMode(RunMode mode, std::string_view name) {
 
 void Parser::CheckCombination() {
   const PeriodFilter& filter = command_.filter;
+  if (command_.timesheet) return CheckTimesheet();
   if (command_.mode == RunMode::kWindow && command_.summary != SummaryBy::kNone) {
     command_.mode = RunMode::kSummary;
   }
-  if (command_.timesheet) return CheckTimesheet();
   if (Given("--name")) return (void)Fail("--name gilt nur mit --timesheet");
   if (command_.mode == RunMode::kListHolidays) return CheckHolidayList();
   CheckAccount();
