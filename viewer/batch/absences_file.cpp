@@ -70,4 +70,17 @@ std::optional<AbsenceList> ReadAbsencesFile(const std::string& path, std::string
   return std::move(parsed.list);
 }
 
+std::optional<AbsenceList> ReadAbsencesOption(const std::string& path,
+                                              const std::function<void(const std::string&)>& tell,
+                                              bool& complete) {
+  if (path.empty()) return std::nullopt;
+  std::string error;
+  std::optional<AbsenceList> absences = ReadAbsencesFile(path, error);
+  if (!absences) {
+    tell("Fehler: " + error);
+    complete = false;
+  }
+  return absences;
+}
+
 }  // namespace korvzeit

@@ -15,6 +15,7 @@
 #include "report_mode.h"
 #include "summary_mode.h"
 #include "text_output.h"
+#include "timesheet_mode.h"
 
 namespace korvzeit {
 namespace {
@@ -26,6 +27,7 @@ int RunPrintMode(const CommandLine& command, std::FILE* err) {
 }
 
 int RunChosenMode(const CommandLine& command, std::FILE* out, std::FILE* err) {
+  if (command.timesheet) return RunTimesheetMode(command, out, err);
   switch (command.mode) {
     case RunMode::kReport:
       return RunReportMode(command, out, err);

@@ -5,6 +5,7 @@
 #include "duration_text.h"
 #include "json_export.h"
 #include "report_line.h"
+#include "weekday_targets.h"
 
 namespace korvzeit {
 namespace {
@@ -99,6 +100,45 @@ void WriteSummaryCsv(TextOutput& out, const Summary& summary) {
       AppendNumber(line, row.runningBalance);
     }
     if (summary.hasNotes) line += ',' + CsvField(row.note);
+    line += kLineEnd;
+  }
+  out.Write(line);
+}
+
+namespace {
+
+// A time of day given in seconds after midnight.
+void AppendClock(std::string& line, int64_t seconds) {
+  AppendTimeOfDay(line, static_cast<int32_t>(seconds / 3600), static_cast<int32_t>(seconds / 60 % 60),
+                  static_cast<int32_t>(seconds % 60));
+}
+
+}  // namespace
+
+void WriteTimesheetCsv(TextOutput& out, const Timesheet& sheet) {
+  constexpr int64_t kSecondsPerDay = 24 * 3600;
+  std::string line =
+      "date,weekday,first_start,last_end,ends_next_day,worked_seconds,target_seconds,balance_seconds,"
+      "running_balance_seconds,note";
+  line += kLineEnd;
+  for (const TimesheetDay& day : sheet.days) {
+    line += FormatDate(day.date);
+    line += ',';
+    line += WeekdayAbbreviation(day.weekday);
+    line += ',';
+    if (day.worked) {
+      AppendClock(line, day.firstStart);
+      line += ',';
+      AppendClock(line, day.lastEnd % kSecondsPerDay);
+      line += day.lastEnd >= kSecondsPerDay ? ",1" : ",0";
+    } else {
+      line += ",,";
+    }
+    for (int64_t number : {day.seconds, day.targetSeconds, day.Balance(), day.runningBalance}) {
+      line += ',';
+      AppendNumber(line, number);
+    }
+    line += ',' + CsvField(day.note);
     line += kLineEnd;
   }
   out.Write(line);

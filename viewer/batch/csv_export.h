@@ -7,6 +7,7 @@
 
 #include "period_set.h"
 #include "summary.h"
+#include "timesheet.h"
 #include "text_output.h"
 
 namespace korvzeit {
@@ -26,6 +27,12 @@ class CsvPeriodWriter {
 // KEY,seconds[,target_seconds,balance_seconds] with KEY day, week, month
 // or program; no total row.
 void WriteSummaryCsv(TextOutput& out, const Summary& summary);
+
+// The timesheet's days: date, weekday, first start and last end (empty on
+// a day without work; ends_next_day 1 when the last end is past the next
+// midnight), worked, owed and balance in seconds, the account after the
+// day, and the note.
+void WriteTimesheetCsv(TextOutput& out, const Timesheet& sheet);
 
 // The field as RFC 4180 writes it.
 std::string CsvField(const std::string& text);

@@ -56,7 +56,10 @@ BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell) 
 }
 
 int RunPdfMode(const CommandLine& command, std::FILE* err) {
-  const BuiltPdf pdf = BuildPdfContent(command, TellOn(err));
+  return WriteBuiltPdf(command, BuildPdfContent(command, TellOn(err)), err);
+}
+
+int WriteBuiltPdf(const CommandLine& command, const BuiltPdf& pdf, std::FILE* err) {
   if (pdf.refusal) {
     PrintMessage(err, *pdf.refusal);
     return kUsageStatus;

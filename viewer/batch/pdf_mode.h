@@ -33,4 +33,7 @@ BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell);
 // long.
 int RunPdfMode(const CommandLine& command, std::FILE* err);
 
+// Writes pdf to the command's PDF file, with the exit status of --pdf.
+int WriteBuiltPdf(const CommandLine& command, const BuiltPdf& pdf, std::FILE* err);
+
 }  // namespace korvzeit

@@ -14,8 +14,6 @@ PeriodMessage TellOn(std::FILE* err) {
   return [err](const std::string& text) { PrintMessage(err, text); };
 }
 
-namespace {
-
 // Days outside the years whose holiday laws are known owe their target.
 void WarnOfUnknownHolidayYears(const PeriodFilter& filter, const std::optional<CalendarDate>& first,
                                const std::optional<CalendarDate>& last, const PeriodMessage& tell) {
@@ -27,21 +25,11 @@ void WarnOfUnknownHolidayYears(const PeriodFilter& filter, const std::optional<C
   }
 }
 
-}  // namespace
-
 BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell) {
   SummaryBuilder builder(command.summary, command.splitByProgram);
   builder.NameFiles(command.files);
   BuiltSummary built;
-  std::optional<AbsenceList> absences;
-  if (!command.absencesPath.empty()) {
-    std::string error;
-    absences = ReadAbsencesFile(command.absencesPath, error);
-    if (!absences) {
-      tell("Fehler: " + error);
-      built.complete = false;
-    }
-  }
+  const std::optional<AbsenceList> absences = ReadAbsencesOption(command.absencesPath, tell, built.complete);
   built.complete = ReadPeriodSet(
       command.files, command.filter, [&builder](const LoggedPeriod& p) { builder.Add(p); }, tell, tell) &&
       built.complete;

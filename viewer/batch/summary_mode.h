@@ -37,6 +37,11 @@ std::vector<std::string> SummaryReportLines(const CommandLine& command, const Bu
 // summary is refused as too long.
 int RunSummaryMode(const CommandLine& command, std::FILE* out, std::FILE* err);
 
+// Warns that the days outside the years whose holiday laws are known owe
+// their target: the filter's range, else first to last.
+void WarnOfUnknownHolidayYears(const PeriodFilter& filter, const std::optional<CalendarDate>& first,
+                               const std::optional<CalendarDate>& last, const PeriodMessage& tell);
+
 // Warnings and failures as they come, one line each on err.
 PeriodMessage TellOn(std::FILE* err);
 

@@ -4,22 +4,13 @@
 #include <array>
 
 #include "duration_text.h"
+#include "text_columns.h"
 
 namespace korvzeit {
 namespace {
 
 constexpr std::size_t kNumberWidth = 13;
 constexpr char kTotalKey[] = "Summe";
-
-void AppendLeft(std::string& line, const std::string& text, std::size_t width) {
-  line += text;
-  if (text.size() < width) line.append(width - text.size(), ' ');
-}
-
-void AppendRight(std::string& line, const std::string& text) {
-  if (text.size() < kNumberWidth) line.append(kNumberWidth - text.size(), ' ');
-  line += text;
-}
 
 // The programs that have work somewhere in a split summary.
 std::vector<std::size_t> SplitColumns(const Summary& summary) {
@@ -48,13 +39,15 @@ std::string RowLine(const Summary& summary, std::size_t keyWidth, const std::str
                     const std::array<int64_t, 4>& programs = {}) {
   std::string line;
   AppendLeft(line, key, keyWidth);
-  for (std::size_t column : SplitColumns(summary)) AppendRight(line, FormatHoursMinutes(programs[column]));
-  AppendRight(line, FormatHoursMinutes(seconds));
-  if (summary.hasTarget) {
-    AppendRight(line, FormatHoursMinutes(target));
-    AppendRight(line, FormatBalance(seconds - target));
+  for (std::size_t column : SplitColumns(summary)) {
+    AppendRight(line, FormatHoursMinutes(programs[column]), kNumberWidth);
   }
-  if (summary.hasRunningBalance) AppendRight(line, FormatBalance(running));
+  AppendRight(line, FormatHoursMinutes(seconds), kNumberWidth);
+  if (summary.hasTarget) {
+    AppendRight(line, FormatHoursMinutes(target), kNumberWidth);
+    AppendRight(line, FormatBalance(seconds - target), kNumberWidth);
+  }
+  if (summary.hasRunningBalance) AppendRight(line, FormatBalance(running), kNumberWidth);
   if (!note.empty()) line += "  " + note;
   return line;
 }
@@ -82,13 +75,13 @@ std::vector<std::string> SummaryTableLines(const Summary& summary) {
   for (const SummaryRow& row : summary.rows) keyWidth = std::max(keyWidth, row.key.size());
   std::string heading;
   AppendLeft(heading, SummaryKeyHeading(summary.by), keyWidth);
-  for (std::size_t column : SplitColumns(summary)) AppendRight(heading, SplitProgramNames()[column]);
-  AppendRight(heading, "Arbeitszeit");
+  for (std::size_t column : SplitColumns(summary)) AppendRight(heading, SplitProgramNames()[column], kNumberWidth);
+  AppendRight(heading, "Arbeitszeit", kNumberWidth);
   if (summary.hasTarget) {
-    AppendRight(heading, "Soll");
-    AppendRight(heading, "Saldo");
+    AppendRight(heading, "Soll", kNumberWidth);
+    AppendRight(heading, "Saldo", kNumberWidth);
   }
-  if (summary.hasRunningBalance) AppendRight(heading, "Konto");
+  if (summary.hasRunningBalance) AppendRight(heading, "Konto", kNumberWidth);
   if (summary.hasNotes) heading += "  Bemerkung";
   std::vector<std::string> lines = {heading, ""};
   for (const SummaryRow& row : summary.rows) {

@@ -15,7 +15,7 @@ constexpr int64_t kSecondsPerDay = 24 * 3600;
 constexpr std::string_view kValueOptions[] = {"--from",     "--to",       "--program",       "--target",
                                               "--summary",  "--export",   "--pdf",           "--print-to",
                                               "--holidays", "--absences", "--list-holidays", "--balance-start",
-                                              "--split"};
+                                              "--split",    "--timesheet", "--name"};
 
 bool TakesValue(std::string_view name) {
   for (std::string_view option : kValueOptions) {
@@ -64,10 +64,17 @@ class Parser {
     return false;
   }
   bool Conflicts(std::string_view name, const std::string& value);
+  bool Given(std::string_view name) const {
+    for (const auto& option : given_) {
+      if (option.first == name) return true;
+    }
+    return false;
+  }
   void CheckCombination();
   bool AccountOption(std::string_view name, const std::string& value);
   void CheckAccount();
   void CheckHolidayList();
+  void CheckTimesheet();
 
   ParsedCommandLine result_;
   CommandLine& command_ = result_.command;
@@ -188,6 +195,19 @@ bool Parser::AccountOption(std::string_view name, const std::string& value) {
     command_.splitByProgram = true;
     return true;
   }
+  if (name == "--timesheet") {
+    command_.timesheet = ParseTimesheetMonth(value);
+    if (!command_.timesheet) return Fail("ungültiger Monat für --timesheet: " + value + " (JJJJ-MM)");
+    return true;
+  }
+  if (name == "--name") {
+    // It stands in the heading of every page, which has room for a line.
+    if (value.size() > kMaxNameBytes) {
+      return Fail("--name ist länger als " + std::to_string(kMaxNameBytes) + " Bytes");
+    }
+    command_.name = value;
+    return true;
+  }
   if (name == "--balance-start") {
     command_.balanceStart = ParseBalance(value);
     if (!command_.balanceStart) {
@@ -222,9 +242,11 @@ bool Parser::SetMode(RunMode mode, std::string_view name) {
 
 void Parser::CheckCombination() {
   const PeriodFilter& filter = command_.filter;
+  if (command_.timesheet) return CheckTimesheet();
   if (command_.mode == RunMode::kWindow && command_.summary != SummaryBy::kNone) {
     command_.mode = RunMode::kSummary;
   }
+  if (Given("--name")) return (void)Fail("--name gilt nur mit --timesheet");
   if (command_.mode == RunMode::kListHolidays) return CheckHolidayList();
   CheckAccount();
   if (!result_.error.empty()) return;
@@ -259,6 +281,24 @@ void Parser::CheckAccount() {
     Fail("--split gilt nur mit --summary=day, week oder month");
   } else if (command_.balanceStart && !command_.HasTarget()) {
     Fail("--balance-start gilt nur mit --target");
+  }
+}
+
+// The timesheet is a month's days by date; the account's options all
+// apply, with or without a target.
+void Parser::CheckTimesheet() {
+  if (command_.mode == RunMode::kWindow) command_.mode = RunMode::kTimesheet;
+  PeriodFilter& filter = command_.filter;
+  const bool csv = command_.mode == RunMode::kExport && command_.format == ExportFormat::kCsv;
+  if (command_.mode != RunMode::kTimesheet && command_.mode != RunMode::kPdf && !csv) {
+    Fail("--timesheet gibt es als Text, mit --pdf oder mit --export=csv");
+  } else if (command_.summary != SummaryBy::kNone || command_.splitByProgram || filter.ByDate()) {
+    Fail("--timesheet nimmt weder --summary noch --split, --from oder --to");
+  } else if (command_.files.empty()) {
+    Fail("keine Datei angegeben");
+  } else {
+    filter.from = FirstDayOf(*command_.timesheet);
+    filter.to = LastDayOf(*command_.timesheet);
   }
 }
 
@@ -316,6 +356,9 @@ const char* HelpText() {
          "  oder: KorvZeit --pdf=AUSGABE.pdf [--summary=ART] [FILTER]... [--target=H:MM] DATEI...\n"
          "  oder: KorvZeit --print [--summary=ART] [FILTER]... DATEI...\n"
          "  oder: KorvZeit --print-to DRUCKER [--summary=ART] [FILTER]... DATEI...\n"
+         "  oder: KorvZeit --timesheet=JJJJ-MM [--name=NAME] [--pdf=AUSGABE.pdf|--export=csv]\n"
+         "               [--target=...] [--holidays=LAND] [--absences=DATEI]\n"
+         "               [--balance-start=[-]H:MM] DATEI...\n"
          "  oder: KorvZeit --list-holidays=LAND [--from=JJJJ-MM-TT] [--to=JJJJ-MM-TT]\n"
          "Zeigt die Arbeitszeiten aus KorvZeit-Protokollen (*.kvz): ohne Option im Fenster,\n"
          "mit einer der Optionen unten ohne Fenster und ohne grafische Anzeige.\n"
@@ -333,6 +376,13 @@ const char* HelpText() {
          "                            Balkendiagramm) als PDF-Datei (A4) schreiben\n"
          "      --print               den Bericht auf dem Standarddrucker drucken (lp)\n"
          "      --print-to=DRUCKER    den Bericht auf DRUCKER drucken (lp -d DRUCKER)\n"
+         "      --timesheet=JJJJ-MM   den Arbeitszeitnachweis des Monats: je Kalendertag\n"
+         "                            Beginn, Ende, Ist, Soll, Saldo, Konto und Bemerkung,\n"
+         "                            die Summen, der Übertrag und Zeilen zum Unterschreiben;\n"
+         "                            als Text, mit --pdf als PDF-Datei, mit --export=csv\n"
+         "                            als CSV; nimmt --target, --holidays, --absences und\n"
+         "                            --balance-start\n"
+         "      --name=NAME           der Name im Kopf des Arbeitszeitnachweises\n"
          "\n"
          "Filter:\n"
          "      --from=JJJJ-MM-TT     nur Arbeitszeiten ab diesem Tag\n"

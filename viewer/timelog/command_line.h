@@ -11,11 +11,12 @@
 
 #include "holidays.h"
 #include "period_filter.h"
+#include "timesheet.h"
 #include "weekday_targets.h"
 
 namespace korvzeit {
 
-enum class RunMode { kWindow, kPrint, kReport, kSummary, kExport, kPdf, kHelp, kVersion, kListHolidays };
+enum class RunMode { kWindow, kPrint, kReport, kSummary, kExport, kPdf, kHelp, kVersion, kListHolidays, kTimesheet };
 enum class SummaryBy { kNone, kDay, kWeek, kMonth, kProgram, kFile };
 enum class ExportFormat { kCsv, kJson };
 
@@ -44,6 +45,13 @@ struct CommandLine {
 
   // --split=program: rows by date show their work per program.
   bool splitByProgram = false;
+
+  // --timesheet: the month whose Arbeitszeitnachweis is made, as text
+  // (mode kTimesheet), a PDF (kPdf) or CSV (kExport); the filter then
+  // takes the month's days.
+  std::optional<TimesheetMonth> timesheet;
+  // --name: whose timesheet it is.
+  std::string name;
 
   bool HasTarget() const { return weekdayTargets || targetSeconds; }
   // The hours owed per weekday, from whichever form gave them.
@@ -78,6 +86,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
 const char* HelpText();
 // A short reminder of the calls, after a command-line error.
 const char* UsageHint();
+
+// The most bytes of --name.
+inline constexpr std::size_t kMaxNameBytes = 80;
 
 // Exit status of a malformed command line.
 inline constexpr int kUsageStatus = 2;

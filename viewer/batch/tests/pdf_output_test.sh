@@ -18,6 +18,19 @@ diff "$dir/sample.expected" "$dir/sample.actual" >&2 || fail "the PDF's text is 
 pdftotext -layout "$dir/sample.pdf" - | grep -q 'Seite 1 von 1' || fail "no page number"
 pdftotext -layout "$dir/sample.pdf" - | grep -q '^2024 *4.Mär' || fail "no Mär line"
 
+# The timesheet: its PDF holds the lines of the text, the night shift
+# (7 March) ending on the next day, and the lines to sign.
+printf '2024-03-08 Urlaub halb\n' >"$dir/abwesend.txt"
+set -- --timesheet=2024-03 --name="Erika Mustermann" --holidays=BY --absences="$dir/abwesend.txt" \
+  --target=8:00 --balance-start=2:30 "$sample"
+"$program" "$@" --pdf="$dir/timesheet.pdf" || fail "--timesheet --pdf failed"
+"$program" "$@" | squeeze >"$dir/timesheet.expected"
+pdftotext -layout "$dir/timesheet.pdf" - | squeeze | grep -v '^Seite ' >"$dir/timesheet.actual"
+diff "$dir/timesheet.expected" "$dir/timesheet.actual" >&2 || fail "the timesheet's PDF is not its text"
+grep -q '^Do *2024-03-07 *08:00 *01:15+1 ' "$dir/timesheet.actual" || fail "no night shift in the timesheet"
+grep -q 'Unterschrift Vorgesetzte/r' "$dir/timesheet.actual" || fail "no signature line in the timesheet"
+[ "$(pages "$dir/timesheet.pdf")" = 1 ] || fail "the timesheet takes $(pages "$dir/timesheet.pdf") pages"
+
 # A long log: every line on some page, each page numbered, none empty.
 "$kvzgen" --generate 2500 "$dir/long.kvz"
 "$program" --pdf="$dir/long.pdf" "$dir/long.kvz" || fail "--pdf of the long log failed"
