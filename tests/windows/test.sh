@@ -33,6 +33,8 @@ trap 'WINEPREFIX=$wineserver_prefix wineserver -k 2>/dev/null || true' EXIT
 tests/windows/run.sh build/windows/bin "$linux_bin" "$work"
 compared=$SECONDS
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)
-tests/windows/installer_test.sh "build/windows/korv-tools-$version-win64-setup.exe" examples "$work"
+# The installer has a Wine of its own: it waits for its server to end,
+# which the comparisons' persistent server never does.
+tests/windows/installer_test.sh "build/windows/korv-tools-$version-win64-setup.exe" examples "$work/installer"
 echo "windows: built and packed in $((built - start)) s, compared in $((compared - built)) s," \
      "installer tested in $((SECONDS - compared)) s"
