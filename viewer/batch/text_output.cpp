@@ -32,11 +32,15 @@ void TextOutput::AppendForTerminal(std::string_view text) { pending_ += korv::te
 void TextOutput::WriteForTerminal(std::string_view text) {
   while (!text.empty()) {
     const std::size_t newline = text.find('\n');
-    const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
-    const std::size_t lineEnd = end > 0 && newline != std::string_view::npos && text[end - 1] == '\r' ? end - 1 : end;
-    AppendForTerminal(text.substr(0, lineEnd));
-    pending_ += text.substr(lineEnd, newline == std::string_view::npos ? end - lineEnd : end - lineEnd + 1);
-    text.remove_prefix(newline == std::string_view::npos ? end : end + 1);
+    std::string_view line = text.substr(0, newline);
+    std::string_view lineEnd = newline == std::string_view::npos ? "" : "\n";
+    if (!lineEnd.empty() && line.ends_with('\r')) {
+      line.remove_suffix(1);
+      lineEnd = "\r\n";
+    }
+    AppendForTerminal(line);
+    pending_ += lineEnd;
+    text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
   }
 }
 
