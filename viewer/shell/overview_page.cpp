@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/wrapsizer.h>
 
+#include "absences_file.h"
 #include "duration_text.h"
 #include "loop_probe.h"
 #include "resources.h"
@@ -98,6 +99,24 @@ void COverviewPage::SetTarget(const std::optional<int64_t>& targetSeconds) {
   if (builder_ && !Summing()) Publish();
 }
 
+// Holidays and absences change what days owe and which rows there are:
+// the sums stay, the rows are made again.
+std::optional<std::string> COverviewPage::SetOffice(const korvzeit::OfficeSettings& office) {
+  office_ = office;
+  absences_.reset();
+  std::optional<std::string> failure;
+  if (!office.absencesPath.empty()) {
+    std::string error;
+    absences_ = korvzeit::ReadAbsencesFile(office.absencesPath, error);
+    if (!absences_) {
+      failure = error;
+      office_.absencesPath.clear();
+    }
+  }
+  if (builder_ && !Summing()) Publish();
+  return failure;
+}
+
 void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
   choosing_ = true;
   for (std::size_t i = 0; i < std::size(korvzeit::kOverviewGroupings); ++i) {
@@ -117,7 +136,7 @@ void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
 korvzeit::CommandLine COverviewPage::Command() const {
   std::vector<std::string> files;
   if (!path_.empty()) files.push_back(path_.utf8_string());
-  return korvzeit::OverviewCommand(files, choice_, target_);
+  return korvzeit::OverviewCommand(files, choice_, target_, office_);
 }
 
 void COverviewPage::OnFieldChanged(wxCommandEvent&) {
@@ -226,7 +245,9 @@ void COverviewPage::ShowProgress(bool more) {
 
 void COverviewPage::Publish() {
   if (builder_) {
-    summary_ = builder_->Finish(target_, choice_.filter);
+    const korvzeit::CommandLine command = Command();
+    korvzeit::OwedTime owed(command.Targets(), command.holidays, absences_ ? &*absences_ : nullptr);
+    summary_ = korvzeit::FinishSummary(*builder_, owed, command);
     if (!path_.empty()) korvzeit::LoopProbe::Note("overview-summed");
   } else {
     summary_ = korvzeit::Summary{};

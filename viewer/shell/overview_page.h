@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "absences.h"
 #include "log_follower.h"
 #include "overview_choice.h"
 #include "slice_runner.h"
@@ -36,6 +37,11 @@ class COverviewPage : public wxPanel {
   bool Summing() const { return slices_.Running(); }
   // The hours owed on each Monday to Friday; nothing for none.
   void SetTarget(const std::optional<int64_t>& targetSeconds);
+  // The office's targets per weekday, holidays, absences and start
+  // balance. The absences file is read here; when it cannot be, the page
+  // sums without absences and the message (naming the file and the line)
+  // is returned.
+  std::optional<std::string> SetOffice(const korvzeit::OfficeSettings& office);
 
   // Sets the page's fields as the user would, and sums again.
   void Choose(const korvzeit::OverviewChoice& choice);
@@ -77,6 +83,8 @@ class COverviewPage : public wxPanel {
   wxString path_;
   korvzeit::OverviewChoice choice_;
   std::optional<int64_t> target_;
+  korvzeit::OfficeSettings office_;
+  std::optional<korvzeit::AbsenceList> absences_;  // read from office_.absencesPath
   korvzeit::Summary summary_;
   bool choosing_ = false;  // while Choose sets the fields
   bool stale_ = true;      // the sums shown are not those of the log

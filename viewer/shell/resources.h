@@ -70,6 +70,8 @@ inline constexpr char kDateTip[] = "Ein Datum (JJJJ-MM-TT); leer für alle Tage.
 inline constexpr char kWorkedColumn[] = "Arbeitszeit";
 inline constexpr char kTargetColumn[] = "Soll";
 inline constexpr char kBalanceColumn[] = "Saldo";
+inline constexpr char kAccountColumn[] = "Konto";
+inline constexpr char kNoteColumn[] = "Bemerkung";
 // Ansicht > Sollzeit.
 inline constexpr char kTargetTitle[] = "Sollzeit";
 inline constexpr char kTargetLabel[] =

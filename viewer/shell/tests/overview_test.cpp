@@ -489,5 +489,124 @@ TEST_F(OverviewTest, OverviewInFrontTakesDropsAndFindShowsTheReport) {
   EXPECT_TRUE(run.warnings().empty());
 }
 
+
+// The heading and rows of the table that "KorvZeit --summary ARGS" prints,
+// each split into its cells where two or more spaces part them (a note
+// holds single spaces), the total row last.
+std::vector<std::vector<std::string>> SummaryCells(const std::vector<std::string>& args) {
+  std::istringstream lines(BatchOutput(args));
+  std::vector<std::vector<std::string>> rows;
+  bool inTable = false;
+  for (std::string line; std::getline(lines, line);) {
+    inTable = inTable || line.find(" Arbeitszeit") != std::string::npos;
+    if (!inTable || line.empty()) continue;
+    std::vector<std::string> row;
+    for (std::size_t at = 0; at < line.size();) {
+      const std::size_t end = line.find("  ", at);
+      row.push_back(line.substr(at, end - at));
+      if (end == std::string::npos) break;
+      at = line.find_first_not_of(' ', end);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The page's table as cells, its column headings first; a row without a
+// note ends at its last number, as the text's line does.
+std::vector<std::vector<std::string>> CellsOnPage(const COverviewPage& page) {
+  wxListCtrl* table = page.Table();
+  std::vector<std::string> heading;
+  for (int column = 0; column < table->GetColumnCount(); ++column) {
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    table->GetColumn(column, item);
+    heading.push_back(ToUtf8(item.GetText()));
+  }
+  std::vector<std::vector<std::string>> rows = {heading};
+  for (auto& row : TableOnPage(page)) {
+    while (!row.empty() && row.back().empty()) row.pop_back();
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+struct OfficeCase {
+  const char* name;
+  PageSettings page;
+  const char* weekdayTargets;  // "" for none
+  const char* holidays;        // "" for none
+  const char* absences;        // the file's text, "" for no file
+  const char* balanceStart;    // "" for none
+};
+
+const OfficeCase kOfficeCases[] = {
+    {"days with a holiday, absences and a start balance", {0, "2024-03-01", "2024-03-12", 0, "8:00"}, "", "BE",
+     "2024-03-06 Urlaub halb\n2024-03-11..2024-03-12 Krank\n", "-1:30"},
+    {"weeks with targets per weekday and holidays", {1, "2024-02-26", "2024-03-31", 0, ""}, "Mo-Do=8:00,Fr=6:00",
+     "BY", "", ""},
+    {"days of one program with an absence and no target", {0, "", "", 1, ""}, "", "", "2024-03-05 Gleittag\n", ""},
+    {"months with a start balance only", {2, "", "", 0, "7:00"}, "", "", "", "2:30"},
+    {"programs with holidays: no target, no notes", {3, "", "", 0, "8:00"}, "", "HH", "", ""},
+};
+
+// The notes and the account ("Konto") stand in the page's table as in the
+// text of the command line with the same office settings: the same
+// columns under the same headings, the same cells.
+TEST_F(OverviewTest, TableShowsNotesAndTheAccountAsTheCommandLine) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
+  for (const OfficeCase& c : kOfficeCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = ArgsOf(c.page, KORVZEIT_SAMPLE_LOG);
+    OfficeSettings office;
+    if (*c.weekdayTargets) {
+      office.weekdayTargets = ParseWeekdayTargets(c.weekdayTargets);
+      if (c.page.grouping != 3) args.insert(args.begin(), std::string("--target=") + c.weekdayTargets);
+    }
+    // The program rows count no days: the command line takes no holidays
+    // for them.
+    if (*c.holidays) {
+      office.holidays = RegionOfCode(c.holidays);
+      if (c.page.grouping != 3) args.insert(args.begin(), std::string("--holidays=") + c.holidays);
+    }
+    if (*c.absences) {
+      const auto file = dir / "abwesend.txt";
+      std::ofstream(file) << c.absences;
+      office.absencesPath = file.string();
+      args.insert(args.begin(), "--absences=" + file.string());
+    }
+    if (*c.balanceStart) {
+      office.balanceStart = ParseBalance(c.balanceStart);
+      args.insert(args.begin(), std::string("--balance-start=") + c.balanceStart);
+    }
+    EXPECT_EQ(page.SetOffice(office), std::nullopt);
+    SetOnPage(run, page, c.page);
+    const auto expected = SummaryCells(args);
+    ASSERT_GT(expected.size(), 2u);
+    EXPECT_EQ(CellsOnPage(page), expected);
+  }
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+// An absences file with a wrong line is named with its line; the page
+// sums without absences.
+TEST_F(OverviewTest, MalformedAbsencesFileIsToldAndLeftOut) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
+  const auto file = dir / "abwesend.txt";
+  std::ofstream(file) << "2024-03-05 Urlaub\n2024-03-32 Krank\n";
+  OfficeSettings office;
+  office.absencesPath = file.string();
+  const std::optional<std::string> error = page.SetOffice(office);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
+  EXPECT_NE(error->find("Zeile 2"), std::string::npos) << *error;
+  SetOnPage(run, page, {0, "", "", 0, "8:00"});
+  EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", "--target=8:00", KORVZEIT_SAMPLE_LOG}));
+}
+
 }  // namespace
 }  // namespace korvzeit::test
