@@ -9,6 +9,8 @@ CommandLine OverviewCommand(const std::vector<std::string>& files, const Overvie
   command.files = files;
   command.filter = choice.filter;
   command.summary = choice.by;
+  command.splitByProgram = choice.splitByProgram && (choice.by == SummaryBy::kDay || choice.by == SummaryBy::kWeek ||
+                                                     choice.by == SummaryBy::kMonth);
   if (choice.by != SummaryBy::kProgram) {
     // As on the command line, one form of the target or the other.
     if (office.weekdayTargets) command.weekdayTargets = office.weekdayTargets;

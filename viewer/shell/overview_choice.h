@@ -16,6 +16,8 @@ namespace korvzeit {
 struct OverviewChoice {
   SummaryBy by = SummaryBy::kDay;
   PeriodFilter filter;
+  // Each row's work per program (--split=program); rows by date only.
+  bool splitByProgram = false;
 };
 
 // How the office counts working time, beside the one target for Monday to

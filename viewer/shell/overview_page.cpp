@@ -47,6 +47,10 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   program_->Append(Text(korvzeit::text::kAllPrograms));
   for (const char* name : korvzeit::kOverviewPrograms) program_->Append(Text(name));
   program_->SetSelection(0);
+  split_ = new wxChoice(this, wxID_ANY);
+  split_->Append(Text(korvzeit::text::kSplitNone));
+  split_->Append(Text(korvzeit::text::kSplitByProgram));
+  split_->SetSelection(0);
 
   // Each label stays with its field; a narrow page wraps them to a second
   // row instead of drawing one over another.
@@ -64,6 +68,7 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   labelled(korvzeit::text::kFromLabel, from_);
   labelled(korvzeit::text::kToLabel, to_);
   labelled(korvzeit::text::kProgramLabel, program_);
+  labelled(korvzeit::text::kSplitLabel, split_);
 
   table_ = new CSummaryTable(this);
   chart_ = new CSummaryChart(this);
@@ -76,6 +81,7 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
   grouping_->Bind(wxEVT_CHOICE, &COverviewPage::OnFieldChanged, this);
   program_->Bind(wxEVT_CHOICE, &COverviewPage::OnFieldChanged, this);
+  split_->Bind(wxEVT_CHOICE, &COverviewPage::OnFieldChanged, this);
   from_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
   to_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
   parent->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &COverviewPage::OnPageChanged, this);
@@ -128,6 +134,7 @@ void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
   for (std::size_t i = 0; i < std::size(korvzeit::kOverviewPrograms); ++i) {
     if (choice.filter.program == korvzeit::kOverviewPrograms[i]) program_->SetSelection(static_cast<int>(i) + 1);
   }
+  split_->SetSelection(choice.splitByProgram ? 1 : 0);
   choosing_ = false;
   ReadFields();
   Recompute();
@@ -150,6 +157,10 @@ bool COverviewPage::ReadFields() {
   if (grouping >= 0) choice.by = korvzeit::kOverviewGroupings[grouping];
   const int program = program_->GetSelection();
   if (program > 0) choice.filter.program = korvzeit::kOverviewPrograms[program - 1];
+  choice.splitByProgram = split_->GetSelection() == 1;
+  // Only rows by date split, as on the command line.
+  split_->Enable(choice.by == korvzeit::SummaryBy::kDay || choice.by == korvzeit::SummaryBy::kWeek ||
+                 choice.by == korvzeit::SummaryBy::kMonth);
   bool valid = true;
   for (auto [field, date] : {std::pair{from_, &choice.filter.from}, std::pair{to_, &choice.filter.to}}) {
     const bool good = korvzeit::ParseDateField(field->GetValue().utf8_string(), *date);
@@ -186,7 +197,7 @@ void COverviewPage::Recompute() {
 
 void COverviewPage::StartSumming() {
   stale_ = false;
-  builder_.emplace(choice_.by);
+  builder_.emplace(choice_.by, Command().splitByProgram);
   if (path_.empty() || !follower_.Start(path_.utf8_string())) {
     // The report names what cannot be read; the page keeps quiet about it.
     Publish();

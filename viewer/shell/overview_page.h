@@ -54,6 +54,7 @@ class COverviewPage : public wxPanel {
   CSummaryChart* Chart() const { return chart_; }
   wxChoice* Grouping() const { return grouping_; }
   wxChoice* Program() const { return program_; }
+  wxChoice* Split() const { return split_; }
   wxTextCtrl* From() const { return from_; }
   wxTextCtrl* To() const { return to_; }
 
@@ -77,6 +78,7 @@ class COverviewPage : public wxPanel {
   wxTextCtrl* from_ = nullptr;
   wxTextCtrl* to_ = nullptr;
   wxChoice* program_ = nullptr;
+  wxChoice* split_ = nullptr;  // keine, nach Programm
   CSummaryTable* table_ = nullptr;
   CSummaryChart* chart_ = nullptr;
 

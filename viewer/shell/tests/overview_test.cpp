@@ -275,7 +275,7 @@ TEST_F(OverviewTest, FieldsAllStandApartAtTheDefaultSize) {
     rects.push_back(child->GetRect());
     EXPECT_LE(child->GetRect().GetRight(), page.GetClientSize().x) << ToUtf8(child->GetLabel());
   }
-  ASSERT_EQ(rects.size(), 8u);
+  ASSERT_EQ(rects.size(), 10u);
   for (size_t i = 0; i < rects.size(); ++i)
     for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(rects[i].Intersects(rects[j])) << i << " " << j;
 }
@@ -606,6 +606,45 @@ TEST_F(OverviewTest, MalformedAbsencesFileIsToldAndLeftOut) {
   EXPECT_NE(error->find("Zeile 2"), std::string::npos) << *error;
   SetOnPage(run, page, {0, "", "", 0, "8:00"});
   EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", "--target=8:00", KORVZEIT_SAMPLE_LOG}));
+}
+
+// "Aufteilung: nach Programm" gives the table the text's columns of
+// --split=program, and the chart stacks the programs in each bar under a
+// legend of the programs, in the PDF's colours.
+TEST_F(OverviewTest, SplitByProgramShowsTheCommandLinesColumnsAndStacksTheBars) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
+  Pick(page.Split(), 1);
+  for (const auto& [name, settings] : kSettings) {
+    SCOPED_TRACE(name);
+    SetOnPage(run, page, settings);
+    std::vector<std::string> args = ArgsOf(settings, KORVZEIT_SAMPLE_LOG);
+    // The program rows take no split.
+    if (settings.grouping != 3) args.insert(args.begin(), "--split=program");
+    const auto expected = SummaryCells(args);
+    ASSERT_GT(expected.size(), 2u);
+    EXPECT_EQ(CellsOnPage(page), expected);
+    EXPECT_EQ(page.Split()->IsEnabled(), settings.grouping != 3);
+
+    const Summary& shown = page.Chart()->Shown();
+    std::vector<std::string> legend;
+    for (const BarPart& part : page.Chart()->Layout().parts) legend.push_back(part.label);
+    const auto programs = SplitProgramNames();
+    EXPECT_EQ(legend, settings.grouping == 3 ? std::vector<std::string>{"Ist"}
+                                             : std::vector<std::string>(programs.begin(), programs.end()));
+    for (const ChartBar& bar : page.Chart()->Layout().bars) {
+      int64_t stacked = 0;
+      for (int64_t part : bar.partSeconds) stacked += part;
+      EXPECT_EQ(stacked, bar.seconds) << bar.key;
+    }
+    EXPECT_EQ(shown.hasSplit, settings.grouping != 3);
+  }
+  // Back to no split: the text without --split.
+  Pick(page.Split(), 0);
+  SetOnPage(run, page, {0, "", "", 0, "8:00"});
+  EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", "--target=8:00", KORVZEIT_SAMPLE_LOG}));
+  EXPECT_TRUE(run.warnings().empty());
 }
 
 }  // namespace
