@@ -41,7 +41,7 @@ CommandLine OverviewCommand(const std::vector<std::string>& files, const Overvie
 
 // The groupings in the order the page offers them.
 inline constexpr SummaryBy kOverviewGroupings[] = {SummaryBy::kDay, SummaryBy::kWeek, SummaryBy::kMonth,
-                                                   SummaryBy::kProgram};
+                                                   SummaryBy::kProgram, SummaryBy::kFile};
 // The program filter's names after "alle".
 inline constexpr const char* kOverviewPrograms[] = {"quendrix", "drelox", "morvak", "unbekannt"};
 

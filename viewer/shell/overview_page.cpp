@@ -90,12 +90,12 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
 wxListCtrl* COverviewPage::Table() const { return table_; }
 
-void COverviewPage::ShowLog(const wxString& path) {
-  if (path == path_ && !path.empty()) {
+void COverviewPage::ShowLogs(const std::vector<wxString>& paths) {
+  if (paths == paths_ && !paths.empty()) {
     LogChanged();
     return;
   }
-  path_ = path;
+  paths_ = paths;
   Recompute();
 }
 
@@ -142,7 +142,7 @@ void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
 
 korvzeit::CommandLine COverviewPage::Command() const {
   std::vector<std::string> files;
-  if (!path_.empty()) files.push_back(path_.utf8_string());
+  for (const wxString& path : paths_) files.push_back(path.utf8_string());
   return korvzeit::OverviewCommand(files, choice_, target_, office_);
 }
 
@@ -192,13 +192,15 @@ void COverviewPage::Recompute() {
   builder_.reset();
   stale_ = true;
   changedWhileSumming_ = false;
-  if (path_.empty() || InFront()) StartSumming();
+  if (paths_.empty() || InFront()) StartSumming();
 }
 
 void COverviewPage::StartSumming() {
   stale_ = false;
-  builder_.emplace(choice_.by, Command().splitByProgram);
-  if (path_.empty() || !follower_.Start(path_.utf8_string())) {
+  const korvzeit::CommandLine command = Command();
+  builder_.emplace(choice_.by, command.splitByProgram);
+  builder_->NameFiles(command.files);
+  if (paths_.empty() || !StartLog(0)) {
     // The report names what cannot be read; the page keeps quiet about it.
     Publish();
     return;
@@ -206,8 +208,15 @@ void COverviewPage::StartSumming() {
   if (SumSlice(korvzeit::SliceDeadline(), kFirstSliceRecords)) slices_.Run();
 }
 
+bool COverviewPage::StartLog(std::size_t index) {
+  readingLog_ = index;
+  return follower_.Start(paths_[index].utf8_string());
+}
+
+// A set of logs is summed whole again when any of them changed; a single
+// log only from where it grew.
 void COverviewPage::LogChanged() {
-  if (stale_) {
+  if (stale_ || paths_.size() > 1) {
     Recompute();
   } else if (Summing()) {
     changedWhileSumming_ = true;
@@ -223,10 +232,21 @@ bool COverviewPage::SumSlice(std::chrono::steady_clock::time_point deadline, int
   const korvzeit::PeriodFilter& filter = choice_.filter;
   const auto step = follower_.Read(
       [&](const korvzeit::TimeLogRecord& record, int32_t) {
-        const korvzeit::LoggedPeriod period = korvzeit::PeriodOfRecord(record);
+        korvzeit::LoggedPeriod period = korvzeit::PeriodOfRecord(record);
+        period.file = readingLog_;
         if (filter.Selects(period.date, period.programCode)) builder_->Add(period);
       },
       deadline, maxRecords);
+  // The next log of the set, in the same slice while there is time.
+  if (step == korvzeit::LogFollower::Step::kDone && readingLog_ + 1 < paths_.size()) {
+    // One that cannot be read is named in the report; the rest is summed.
+    std::size_t next = readingLog_ + 1;
+    while (next < paths_.size() && !StartLog(next)) ++next;
+    if (next < paths_.size()) {
+      ShowProgress(true);
+      return true;
+    }
+  }
   ShowProgress(step == korvzeit::LogFollower::Step::kMore);
   if (step == korvzeit::LogFollower::Step::kMore) return true;
   Publish();
@@ -259,11 +279,11 @@ void COverviewPage::Publish() {
     const korvzeit::CommandLine command = Command();
     korvzeit::OwedTime owed(command.Targets(), command.holidays, absences_ ? &*absences_ : nullptr);
     summary_ = korvzeit::FinishSummary(*builder_, owed, command);
-    if (!path_.empty()) korvzeit::LoopProbe::Note("overview-summed");
+    if (!paths_.empty()) korvzeit::LoopProbe::Note("overview-summed");
   } else {
     summary_ = korvzeit::Summary{};
     summary_.by = choice_.by;
   }
-  table_->Show(summary_, !path_.empty());
+  table_->Show(summary_, !paths_.empty());
   chart_->SetSummary(summary_);
 }

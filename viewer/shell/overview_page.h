@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "absences.h"
 #include "log_follower.h"
@@ -30,9 +31,9 @@ class COverviewPage : public wxPanel {
  public:
   explicit COverviewPage(wxWindow* parent);
 
-  // The log the page sums; empty for none. The same log again: it changed
-  // on disk.
-  void ShowLog(const wxString& path);
+  // The logs the page sums, read as one set (each a file of the rows per
+  // file); none for none. The same logs again: one of them changed on disk.
+  void ShowLogs(const std::vector<wxString>& paths);
   // Whether the sums are still being made.
   bool Summing() const { return slices_.Running(); }
   // The hours owed on each Monday to Friday; nothing for none.
@@ -71,6 +72,8 @@ class COverviewPage : public wxPanel {
   void StartSumming();
   void LogChanged();
   bool SumSlice(std::chrono::steady_clock::time_point deadline, int32_t maxRecords);
+  // Opens the set's log index for summing.
+  bool StartLog(std::size_t index);
   void ShowProgress(bool more);
   void Publish();
 
@@ -82,7 +85,8 @@ class COverviewPage : public wxPanel {
   CSummaryTable* table_ = nullptr;
   CSummaryChart* chart_ = nullptr;
 
-  wxString path_;
+  std::vector<wxString> paths_;
+  std::size_t readingLog_ = 0;  // the set's log being summed
   korvzeit::OverviewChoice choice_;
   std::optional<int64_t> target_;
   korvzeit::OfficeSettings office_;

@@ -25,6 +25,7 @@ enum CommandId : int {
   ID_EDIT_FIND_NEXT,
   ID_FILE_EXPORT,
   ID_VIEW_TARGET,
+  ID_FILE_ADD,
 };
 
 // Texts are UTF-8 in the source; this keeps them intact whatever the
@@ -41,6 +42,7 @@ inline constexpr char kRecentPlaceholder[] = "Letzte Datei";
 inline constexpr char kOpenFilter[] =
     "KorvZeit-Dateien (*.kvz)|*.kvz|Alle Dateien (*.*)|*";
 inline constexpr char kOpenTitle[] = "Öffnen";
+inline constexpr char kAddTitle[] = "Hinzufügen";
 inline constexpr char kAboutCaption[] = "Info über KorvZeit";
 inline constexpr char kVersion[] = "KorvZeit Version 2.0.0.0";
 inline constexpr char kCopyright[] = KORV_COPYRIGHT;

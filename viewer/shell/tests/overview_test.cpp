@@ -138,6 +138,12 @@ class OverviewTest : public ::testing::Test {
  protected:
   void SetUp() override { setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1); }
   static CKorvZeitView& View(RunningApp& run) { return *run.manager().Document()->View(); }
+  // Two people's logs of different lengths.
+  std::pair<std::filesystem::path, std::filesystem::path> WriteTwoLogs() const {
+    WriteLog(dir / "erika.kvz", SamplePeriods(3));
+    WriteLog(dir / "max.kvz", SamplePeriods(6));
+    return {dir / "erika.kvz", dir / "max.kvz"};
+  }
   TempDir dir;
 };
 
@@ -645,6 +651,66 @@ TEST_F(OverviewTest, SplitByProgramShowsTheCommandLinesColumnsAndStacksTheBars) 
   SetOnPage(run, page, {0, "", "", 0, "8:00"});
   EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", "--target=8:00", KORVZEIT_SAMPLE_LOG}));
   EXPECT_TRUE(run.warnings().empty());
+}
+
+wxArrayString Paths(const std::vector<std::filesystem::path>& paths) {
+  wxArrayString array;
+  for (const auto& path : paths) array.Add(path.string());
+  return array;
+}
+
+// Datei > Hinzufügen reads a second log with the first as one set, as the
+// command line reads several files: the report shows both reports, the
+// overview groups by file as --summary=file, and a log of the set that
+// grows is read again.
+TEST_F(OverviewTest, AddedLogIsReadWithTheFirstAsTheCommandLineReadsBoth) {
+  const auto [first, second] = WriteTwoLogs();
+  RunningApp run({first.string()});
+  CKorvZeitView& view = View(run);
+  COverviewPage& page = *view.Overview();
+  view.Pages()->SetSelection(1);
+  const wxArrayString added = Paths({second});
+  EXPECT_TRUE(run.manager().AddReports(added));
+  const auto settle = [&](const auto& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!done() && std::chrono::steady_clock::now() < end) run.Pump(50);
+  };
+  settle([&] { return !view.IsReading() && !page.Summing(); });
+  EXPECT_EQ(view.ShownLogs().size(), 2u);
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), BatchOutput({"--report", first.string(), second.string()}));
+  // Grouped by file ("Datei"), each person's row owes the target.
+  SetOnPage(run, page, {4, "", "", 0, "8:00"});
+  EXPECT_EQ(ToUtf8(page.Grouping()->GetStringSelection()), "Datei");
+  EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=file", "--target=8:00", first.string(), second.string()}));
+  SetOnPage(run, page, {0, "", "", 0, ""});
+  EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", first.string(), second.string()}));
+
+  // The second log grows: both pages follow it.
+  WriteLog(second, SamplePeriods(12));
+  const auto report = BatchOutput({"--report", first.string(), second.string()});
+  const auto table = SummaryCells({"--summary=day", first.string(), second.string()});
+  settle([&] { return ToUtf8(run.text().GetValue()) == report && CellsOnPage(page) == table; });
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), report);
+  EXPECT_EQ(CellsOnPage(page), table);
+
+  // A log of the set added again is not read twice; opening another log
+  // leaves the set.
+  EXPECT_TRUE(run.manager().AddReports(added));
+  EXPECT_EQ(view.ShownLogs().size(), 2u);
+  EXPECT_TRUE(run.manager().OpenReport(first.string()));
+  EXPECT_EQ(view.ShownLogs().size(), 1u);
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), HeadlessReport(first));
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+// Into an empty window the first log added opens as the document.
+TEST_F(OverviewTest, AddingToAnEmptyWindowOpensTheFirstLog) {
+  const auto [first, second] = WriteTwoLogs();
+  RunningApp run({});
+  EXPECT_TRUE(run.manager().AddReports(Paths({first, second})));
+  while (View(run).IsReading()) run.Pump(20);
+  EXPECT_EQ(ToUtf8(run.Title()), "erika.kvz - KorvZeit");
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), BatchOutput({"--report", first.string(), second.string()}));
 }
 
 }  // namespace
