@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bar_parts.h"
 #include "duration_text.h"
 #include "file_error_text.h"
 #include "interrupt_cleanup.h"
@@ -111,7 +112,7 @@ class PdfPainter {
   }
 
   void ChartPage(const Summary& summary, std::size_t first, std::size_t last, double scaleSeconds);
-  void SetBarColour(std::size_t index);
+  void SetColour(const ChartColour& colour);
 
  private:
   void Text(const std::string& text, double x, double y) {
@@ -146,14 +147,8 @@ class PdfPainter {
   int page_ = 0;
 };
 
-// The bar's colour, or with --split=program each program's (in the order
-// of SplitProgramNames()).
-constexpr std::size_t kWholeBar = 4;
-constexpr std::array<std::array<double, 3>, 5> kProgramColours = {{
-    {0.85, 0.55, 0.2}, {0.4, 0.7, 0.4}, {0.45, 0.6, 0.8}, {0.6, 0.6, 0.6}, {0.45, 0.6, 0.8}}};
-
-void PdfPainter::SetBarColour(std::size_t index) {
-  cairo_set_source_rgb(cr_, kProgramColours[index][0], kProgramColours[index][1], kProgramColours[index][2]);
+void PdfPainter::SetColour(const ChartColour& colour) {
+  cairo_set_source_rgb(cr_, colour.red, colour.green, colour.blue);
 }
 
 // Hours as bars from a common left edge, one row each, the value beside
@@ -166,18 +161,19 @@ void PdfPainter::ChartPage(const Summary& summary, std::size_t first, std::size_
   Text(SummaryTitle(summary.by) + " in Stunden", kMargin, y);
   y += 1.5 * lh;
   // The legend: the bar, or each program's part of it.
+  const std::vector<BarPart> parts = BarParts(summary, "Arbeitszeit");
   double legendX = kMargin;
-  for (std::size_t i = 0; i < (summary.hasSplit ? SplitProgramNames().size() : 1); ++i) {
-    SetBarColour(summary.hasSplit ? i : kWholeBar);
+  for (const BarPart& part : parts) {
+    SetColour(part.colour);
     cairo_rectangle(cr_, legendX, y + lh * 0.2, lh, lh * 0.6);
     cairo_fill(cr_);
     cairo_set_source_rgb(cr_, 0, 0, 0);
-    Text(summary.hasSplit ? SplitProgramNames()[i] : "Arbeitszeit", legendX + 1.5 * lh, y);
+    Text(part.label, legendX + 1.5 * lh, y);
     legendX += 15 * g_.charWidth;
   }
   if (summary.hasTarget) {
     const double x = legendX;
-    cairo_set_source_rgb(cr_, 0.8, 0.1, 0.1);
+    SetColour(TargetColour());
     cairo_set_line_width(cr_, 1.5);
     cairo_move_to(cr_, x, y + lh / 2);
     cairo_line_to(cr_, x + lh, y + lh / 2);
@@ -224,26 +220,21 @@ void PdfPainter::ChartPage(const Summary& summary, std::size_t first, std::size_
     const double rowTop = top + rowHeight * (i - first);
     cairo_set_source_rgb(cr_, 0, 0, 0);
     Text(row.key, kMargin, rowTop + (rowHeight - lh) / 2);
-    if (summary.hasSplit) {
-      // The programs stacked in the order of the legend.
-      int64_t done = 0;
-      for (std::size_t p = 0; p < row.programSeconds.size(); ++p) {
-        SetBarColour(p);
-        cairo_rectangle(cr_, xOf(done), rowTop + rowHeight * 0.15, xOf(done + row.programSeconds[p]) - xOf(done),
-                        rowHeight * 0.7);
-        cairo_fill(cr_);
-        done += row.programSeconds[p];
-      }
-    } else {
-      SetBarColour(kWholeBar);
-      cairo_rectangle(cr_, left, rowTop + rowHeight * 0.15, xOf(row.seconds) - left, rowHeight * 0.7);
+    // The parts stacked in the order of the legend.
+    const std::vector<int64_t> seconds = PartSeconds(summary, row);
+    int64_t done = 0;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      SetColour(parts[p].colour);
+      cairo_rectangle(cr_, xOf(done), rowTop + rowHeight * 0.15, xOf(done + seconds[p]) - xOf(done),
+                      rowHeight * 0.7);
       cairo_fill(cr_);
+      done += seconds[p];
     }
     cairo_set_source_rgb(cr_, 0, 0, 0);
     Text(FormatHoursMinutes(row.seconds), right + g_.charWidth, rowTop + (rowHeight - lh) / 2);
   }
   if (summary.hasTarget) {
-    cairo_set_source_rgb(cr_, 0.8, 0.1, 0.1);
+    SetColour(TargetColour());
     cairo_set_line_width(cr_, 1.5);
     for (std::size_t i = first; i < last; ++i) {
       const double rowTop = top + rowHeight * (i - first);

@@ -45,9 +45,14 @@ BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell)
     built.summary.by = command.summary;
     return built;
   }
-  built.summary = builder.Finish(owed, command.filter);
-  if (command.KeepsAccount()) AddRunningBalance(built.summary, command.balanceStart.value_or(0));
+  built.summary = FinishSummary(builder, owed, command);
   return built;
+}
+
+Summary FinishSummary(const SummaryBuilder& builder, OwedTime& owed, const CommandLine& command) {
+  Summary summary = builder.Finish(owed, command.filter);
+  if (command.KeepsAccount()) AddRunningBalance(summary, command.balanceStart.value_or(0));
+  return summary;
 }
 
 std::vector<std::string> SummaryReportLines(const CommandLine& command, const BuiltSummary& built) {

@@ -9,6 +9,7 @@
 
 #include "calendar_date.h"
 #include "command_line.h"
+#include "owed_time.h"
 #include "period_set.h"
 #include "summary.h"
 
@@ -28,6 +29,11 @@ struct BuiltSummary {
 };
 
 BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell);
+
+// The rows of the periods builder has summed, as the command's target,
+// holidays, absences and start balance make them (the window sums its own
+// periods and finishes them here).
+Summary FinishSummary(const SummaryBuilder& builder, OwedTime& owed, const CommandLine& command);
 
 // The lines of --summary: title, files, range, program and target, an
 // empty line, then the table.

@@ -12,7 +12,26 @@ namespace {
 constexpr std::size_t kNumberWidth = 13;
 constexpr char kTotalKey[] = "Summe";
 
-// The programs that have work somewhere in a split summary.
+std::string RowLine(const Summary& summary, std::size_t keyWidth, const std::string& key,
+                    int64_t seconds, int64_t target, int64_t running = 0, const std::string& note = "",
+                    const std::array<int64_t, 4>& programs = {}) {
+  std::string line;
+  AppendLeft(line, key, keyWidth);
+  for (std::size_t column : SplitColumns(summary)) {
+    AppendRight(line, FormatHoursMinutes(programs[column]), kNumberWidth);
+  }
+  AppendRight(line, FormatHoursMinutes(seconds), kNumberWidth);
+  if (summary.hasTarget) {
+    AppendRight(line, FormatHoursMinutes(target), kNumberWidth);
+    AppendRight(line, FormatBalance(seconds - target), kNumberWidth);
+  }
+  if (summary.hasRunningBalance) AppendRight(line, FormatBalance(running), kNumberWidth);
+  if (!note.empty()) line += "  " + note;
+  return line;
+}
+
+}  // namespace
+
 std::vector<std::size_t> SplitColumns(const Summary& summary) {
   std::vector<std::size_t> columns;
   for (std::size_t i = 0; summary.hasSplit && i < SplitProgramNames().size(); ++i) {
@@ -33,26 +52,6 @@ std::array<int64_t, 4> ProgramTotals(const Summary& summary) {
   }
   return totals;
 }
-
-std::string RowLine(const Summary& summary, std::size_t keyWidth, const std::string& key,
-                    int64_t seconds, int64_t target, int64_t running = 0, const std::string& note = "",
-                    const std::array<int64_t, 4>& programs = {}) {
-  std::string line;
-  AppendLeft(line, key, keyWidth);
-  for (std::size_t column : SplitColumns(summary)) {
-    AppendRight(line, FormatHoursMinutes(programs[column]), kNumberWidth);
-  }
-  AppendRight(line, FormatHoursMinutes(seconds), kNumberWidth);
-  if (summary.hasTarget) {
-    AppendRight(line, FormatHoursMinutes(target), kNumberWidth);
-    AppendRight(line, FormatBalance(seconds - target), kNumberWidth);
-  }
-  if (summary.hasRunningBalance) AppendRight(line, FormatBalance(running), kNumberWidth);
-  if (!note.empty()) line += "  " + note;
-  return line;
-}
-
-}  // namespace
 
 std::string SummaryTitle(SummaryBy by) {
   switch (by) {

@@ -64,6 +64,7 @@ std::string UnitKey(const std::string& key, Unit unit) {
 void AddTo(SummaryRow& sum, const SummaryRow& row) {
   sum.seconds += row.seconds;
   sum.targetSeconds += row.targetSeconds;
+  for (std::size_t i = 0; i < sum.programSeconds.size(); ++i) sum.programSeconds[i] += row.programSeconds[i];
 }
 
 // Neighbouring rows of the same unit summed; the rows come sorted.
@@ -162,6 +163,7 @@ double ChartLayout::HeightOf(int64_t seconds, int areaHeight) const {
 ChartLayout LayOutChart(const Summary& summary, const ChartArea& area) {
   ChartLayout layout;
   layout.hasTarget = summary.hasTarget;
+  layout.parts = BarParts(summary, text::kChartWorked);
   if (summary.rows.empty() || area.width < kNarrowestBarSlot || area.height <= 0) return layout;
 
   const std::vector<SummaryRow> rows = BarRows(summary, area.width, layout.note);
@@ -173,6 +175,7 @@ ChartLayout LayOutChart(const Summary& summary, const ChartArea& area) {
     bar.key = rows[i].key;
     bar.seconds = rows[i].seconds;
     bar.targetSeconds = rows[i].targetSeconds;
+    bar.partSeconds = PartSeconds(summary, rows[i]);
     bar.slotLeft = slot * static_cast<double>(i);
     bar.slotWidth = slot;
     bar.left = bar.slotLeft + gap / 2;
@@ -201,8 +204,11 @@ std::optional<std::size_t> BarAt(const ChartLayout& layout, double x) {
   return index;
 }
 
-std::string BarTip(const ChartBar& bar, bool hasTarget) {
+std::string BarTip(const ChartBar& bar, bool hasTarget, const std::vector<BarPart>& parts) {
   std::string tip = bar.key + "\n" + text::kChartWorked + ": " + FormatHoursMinutes(bar.seconds);
+  for (std::size_t i = 0; parts.size() > 1 && i < parts.size() && i < bar.partSeconds.size(); ++i) {
+    if (bar.partSeconds[i] != 0) tip += "\n  " + parts[i].label + ": " + FormatHoursMinutes(bar.partSeconds[i]);
+  }
   if (hasTarget) {
     tip += std::string("\n") + text::kChartTarget + ": " + FormatHoursMinutes(bar.targetSeconds);
     tip += std::string("\n") + text::kChartBalance + ": " + FormatBalance(bar.seconds - bar.targetSeconds);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bar_parts.h"
 #include "summary.h"
 
 namespace korvzeit {
@@ -31,6 +32,7 @@ struct ChartBar {
   std::string key;
   int64_t seconds = 0;
   int64_t targetSeconds = 0;
+  std::vector<int64_t> partSeconds;  // the seconds of each of the layout's parts
   double slotLeft = 0, slotWidth = 0;
   double left = 0, width = 0;
 };
@@ -45,6 +47,9 @@ struct ChartTick {
 struct ChartLayout {
   std::vector<ChartBar> bars;
   bool hasTarget = false;
+  // What each bar is stacked of, from its foot, as the legend names them:
+  // the programs of a split summary, else the one part "Ist".
+  std::vector<BarPart> parts;
   int64_t topSeconds = 0;  // the value at the area's top
   std::vector<ChartTick> ticks;
   std::vector<std::size_t> labelled;  // the bars whose key is written under them
@@ -58,8 +63,9 @@ ChartLayout LayOutChart(const Summary& summary, const ChartArea& area);
 // The bar whose slot holds x, if any.
 std::optional<std::size_t> BarAt(const ChartLayout& layout, double x);
 
-// What hovering over a bar tells: its key and time worked, and with a
+// What hovering over a bar tells: its key and time worked, with the
+// programs' times of a split bar (those with work) under it, and with a
 // target the target and balance, one per line.
-std::string BarTip(const ChartBar& bar, bool hasTarget);
+std::string BarTip(const ChartBar& bar, bool hasTarget, const std::vector<BarPart>& parts = {});
 
 }  // namespace korvzeit

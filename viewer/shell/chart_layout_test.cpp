@@ -182,5 +182,51 @@ TEST(ChartLayout, HoverTextNamesTargetAndBalanceOnlyWithATarget) {
   EXPECT_EQ(BarTip(bar, true), "2024-W10\nIst: 0:00\nSoll: 40:00\nSaldo: -40:00");
 }
 
+// A split summary's bars keep their programs when days are summed to
+// weeks, months or years: each program's part of a bar is the sum of its
+// parts of the rows, and the parts make up the bar.
+TEST(ChartLayout, SplitBarsKeepTheirProgramsWhenSummed) {
+  Summary summary = DayRows({2023, 12, 4}, 400);
+  summary.hasSplit = true;
+  for (std::size_t i = 0; i < summary.rows.size(); ++i) {
+    SummaryRow& row = summary.rows[i];
+    row.programSeconds = {int64_t(i % 3) * 600, 0, row.seconds - int64_t(i % 3) * 600 - 60, 60};
+  }
+  for (int width : {1600, 400, 100, 8}) {
+    SCOPED_TRACE(width);
+    const ChartLayout layout = LayOutChart(summary, {width, 100, 0});
+    ASSERT_EQ(layout.parts.size(), 4u);
+    EXPECT_EQ(layout.parts[0].label, "drelox");
+    EXPECT_EQ(layout.parts[3].label, "unbekannt");
+    std::array<int64_t, 4> sums{};
+    for (const ChartBar& bar : layout.bars) {
+      ASSERT_EQ(bar.partSeconds.size(), 4u);
+      EXPECT_EQ(std::accumulate(bar.partSeconds.begin(), bar.partSeconds.end(), int64_t{0}), bar.seconds) << bar.key;
+      for (std::size_t p = 0; p < sums.size(); ++p) sums[p] += bar.partSeconds[p];
+    }
+    std::array<int64_t, 4> expected{};
+    for (const SummaryRow& row : summary.rows)
+      for (std::size_t p = 0; p < expected.size(); ++p) expected[p] += row.programSeconds[p];
+    EXPECT_EQ(sums, expected);
+  }
+  // Without the split, one part: the time worked.
+  summary.hasSplit = false;
+  const ChartLayout whole = LayOutChart(summary, {1600, 100, 0});
+  ASSERT_EQ(whole.parts.size(), 1u);
+  EXPECT_EQ(whole.parts[0].label, "Ist");
+  EXPECT_EQ(whole.bars.front().partSeconds, std::vector<int64_t>{whole.bars.front().seconds});
+}
+
+TEST(ChartLayout, HoverTextOfASplitBarNamesTheProgramsWithWork) {
+  ChartBar bar;
+  bar.key = "2024-03-05";
+  bar.seconds = 8 * 3600 + 35 * 60;
+  bar.partSeconds = {0, 35 * 60, 8 * 3600, 0};
+  Summary split;
+  split.hasSplit = true;
+  EXPECT_EQ(BarTip(bar, false, BarParts(split, "Ist")), "2024-03-05\nIst: 8:35\n  morvak: 0:35\n  quendrix: 8:00");
+  EXPECT_EQ(BarTip(bar, false, BarParts(Summary{}, "Ist")), "2024-03-05\nIst: 8:35");
+}
+
 }  // namespace
 }  // namespace korvzeit

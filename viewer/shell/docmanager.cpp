@@ -21,6 +21,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CKorvZeitDocManager, wxDocManager);
 wxBEGIN_EVENT_TABLE(CKorvZeitDocManager, wxDocManager)
   EVT_MENU(wxID_NEW, CKorvZeitDocManager::OnNew)
   EVT_MENU(wxID_OPEN, CKorvZeitDocManager::OnOpen)
+  EVT_MENU(korvzeit::ID_FILE_ADD, CKorvZeitDocManager::OnAdd)
   EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, CKorvZeitDocManager::OnRecent)
   EVT_MENU(korvzeit::ID_VIEW_TARGET, CKorvZeitDocManager::OnTarget)
 wxEND_EVENT_TABLE()
@@ -76,10 +77,41 @@ bool CKorvZeitDocManager::OpenReport(const wxString& path) {
   CKorvZeitDoc* doc = Document();
   if (!doc) return false;
   const korvzeit::FileStamp stamp = korvzeit::StampOf(path);
+  addedWatchers_.clear();
   const bool complete = doc->OnOpenDocument(path);
   if (doc->ShowsLastOpened()) {
     NameShownDocument(path);
     watcher_.Watch(doc->GetFilename(), stamp);
+  }
+  return complete;
+}
+
+bool CKorvZeitDocManager::AddReports(const wxArrayString& paths) {
+  CKorvZeitDoc* doc = Document();
+  CKorvZeitView* view = doc ? doc->View() : nullptr;
+  if (!view || paths.empty()) return false;
+  std::vector<wxString> set = view->ShownLogs();
+  const std::size_t before = set.size();
+  for (const wxString& path : paths) {
+    wxFileName name(path);
+    name.MakeAbsolute();
+    bool known = false;
+    for (const wxString& log : set) known = known || wxFileName(log).SameAs(name);
+    if (!known) set.push_back(name.GetFullPath());
+  }
+  if (set.size() == before) return true;
+  if (before == 0) {
+    // The first log names the document, as when it is opened.
+    if (!OpenReport(set.front())) return false;
+    if (set.size() == 1) return true;
+  }
+  std::vector<korvzeit::FileStamp> stamps;
+  for (const wxString& log : set) stamps.push_back(korvzeit::StampOf(log));
+  const bool complete = view->OpenLogs(set);
+  addedWatchers_.clear();
+  for (std::size_t i = 1; i < set.size(); ++i) {
+    addedWatchers_.push_back(std::make_unique<korvzeit::LogWatcher>([this] { ShownLogChanged(); }));
+    addedWatchers_.back()->Watch(set[i], stamps[i]);
   }
   return complete;
 }
@@ -120,6 +152,7 @@ bool CKorvZeitDocManager::OpenRecent(std::size_t index) {
 
 void CKorvZeitDocManager::NewReport() {
   watcher_.StopWatching();
+  addedWatchers_.clear();
   if (CKorvZeitDoc* doc = Document()) doc->OnNewDocument();
 }
 
@@ -144,6 +177,19 @@ void CKorvZeitDocManager::OnOpen(wxCommandEvent&) {
   if (dialog.ShowModal() != wxID_OK) return;
   SetLastDirectory(dialog.GetDirectory());
   OpenReport(dialog.GetPath());
+}
+
+// A separate command beside Öffnen: opening replaces the document, adding
+// keeps it and grows its set of logs.
+void CKorvZeitDocManager::OnAdd(wxCommandEvent&) {
+  wxFileDialog dialog(wxTheApp->GetTopWindow(), korvzeit::Text(korvzeit::text::kAddTitle), GetLastDirectory(),
+                      wxString(), korvzeit::Text(korvzeit::text::kOpenFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
+  if (dialog.ShowModal() != wxID_OK) return;
+  SetLastDirectory(dialog.GetDirectory());
+  wxArrayString paths;
+  dialog.GetPaths(paths);
+  AddReports(paths);
 }
 
 void CKorvZeitDocManager::OnRecent(wxCommandEvent& event) {

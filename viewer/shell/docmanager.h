@@ -7,7 +7,9 @@
 #include <wx/docview.h>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "log_watch.h"
 #include "settings.h"
@@ -45,6 +47,12 @@ class CKorvZeitDocManager : public wxDocManager {
   // shown: the new file when any of its report stands in the view, else
   // the previous document, which then stays in view.
   bool OpenReport(const wxString& path);
+  // Datei > Hinzufügen: adds the logs at paths to the set shown (a log
+  // already in it is not added again), read as one as several files on
+  // the command line are; into an empty window the first opens as with
+  // OpenReport. Each log of the set is watched. True when every log of
+  // the set was read whole.
+  bool AddReports(const wxArrayString& paths);
   // Opens recent file index; a file that fails leaves the list.
   bool OpenRecent(std::size_t index);
   // Empties the view and makes the document untitled.
@@ -57,6 +65,7 @@ class CKorvZeitDocManager : public wxDocManager {
  private:
   void OnNew(wxCommandEvent& event);
   void OnOpen(wxCommandEvent& event);
+  void OnAdd(wxCommandEvent& event);
   void OnRecent(wxCommandEvent& event);
   void OnTarget(wxCommandEvent& event);
   void ShowTarget();
@@ -68,6 +77,8 @@ class CKorvZeitDocManager : public wxDocManager {
   wxString settingsFile_;
   korvzeit::Settings settings_;
   korvzeit::LogWatcher watcher_{[this] { ShownLogChanged(); }};
+  // The logs added to the set after the first, which watcher_ watches.
+  std::vector<std::unique_ptr<korvzeit::LogWatcher>> addedWatchers_;
 
   wxDECLARE_DYNAMIC_CLASS(CKorvZeitDocManager);
   wxDECLARE_EVENT_TABLE();

@@ -41,5 +41,33 @@ TEST(OverviewCommand, TargetAppliesToDaysWeeksAndMonthsOnly) {
   }
 }
 
+// The office's settings go where the command line takes them: holidays
+// and absences count days, so not for the program rows; a start balance
+// needs a target; targets per weekday stand in for the one target.
+TEST(OverviewCommand, OfficeSettingsApplyWhereTheCommandLineTakesThem) {
+  OfficeSettings office;
+  office.holidays = RegionOfCode("BY");
+  office.absencesPath = "urlaub.txt";
+  office.balanceStart = -90 * 60;
+  OverviewChoice choice;
+  for (SummaryBy by : kOverviewGroupings) {
+    SCOPED_TRACE(SummaryByName(by));
+    choice.by = by;
+    const bool byDays = by != SummaryBy::kProgram;
+    const CommandLine withTarget = OverviewCommand({"a.kvz"}, choice, 8 * 3600, office);
+    EXPECT_EQ(withTarget.holidays.has_value(), byDays);
+    EXPECT_EQ(withTarget.absencesPath, byDays ? "urlaub.txt" : "");
+    EXPECT_EQ(withTarget.balanceStart.has_value(), byDays);
+    EXPECT_EQ(withTarget.KeepsAccount(), byDays);
+    EXPECT_FALSE(OverviewCommand({"a.kvz"}, choice, std::nullopt, office).balanceStart.has_value());
+  }
+  choice.by = SummaryBy::kWeek;
+  office.weekdayTargets = ParseWeekdayTargets("Mo-Do=8:00,Fr=6:00");
+  const CommandLine perWeekday = OverviewCommand({"a.kvz"}, choice, 7 * 3600, office);
+  EXPECT_EQ(perWeekday.targetSeconds, std::nullopt);
+  EXPECT_EQ(perWeekday.Targets(), office.weekdayTargets);
+  EXPECT_EQ(perWeekday.balanceStart, -90 * 60);
+}
+
 }  // namespace
 }  // namespace korvzeit

@@ -11,6 +11,7 @@
 #include <wx/textctrl.h>
 #include <wx/wrapsizer.h>
 
+#include "absences_file.h"
 #include "duration_text.h"
 #include "loop_probe.h"
 #include "resources.h"
@@ -46,6 +47,10 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   program_->Append(Text(korvzeit::text::kAllPrograms));
   for (const char* name : korvzeit::kOverviewPrograms) program_->Append(Text(name));
   program_->SetSelection(0);
+  split_ = new wxChoice(this, wxID_ANY);
+  split_->Append(Text(korvzeit::text::kSplitNone));
+  split_->Append(Text(korvzeit::text::kSplitByProgram));
+  split_->SetSelection(0);
 
   // Each label stays with its field; a narrow page wraps them to a second
   // row instead of drawing one over another.
@@ -63,6 +68,7 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   labelled(korvzeit::text::kFromLabel, from_);
   labelled(korvzeit::text::kToLabel, to_);
   labelled(korvzeit::text::kProgramLabel, program_);
+  labelled(korvzeit::text::kSplitLabel, split_);
 
   table_ = new CSummaryTable(this);
   chart_ = new CSummaryChart(this);
@@ -75,6 +81,7 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
   grouping_->Bind(wxEVT_CHOICE, &COverviewPage::OnFieldChanged, this);
   program_->Bind(wxEVT_CHOICE, &COverviewPage::OnFieldChanged, this);
+  split_->Bind(wxEVT_CHOICE, &COverviewPage::OnFieldChanged, this);
   from_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
   to_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
   parent->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &COverviewPage::OnPageChanged, this);
@@ -83,12 +90,12 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
 
 wxListCtrl* COverviewPage::Table() const { return table_; }
 
-void COverviewPage::ShowLog(const wxString& path) {
-  if (path == path_ && !path.empty()) {
+void COverviewPage::ShowLogs(const std::vector<wxString>& paths) {
+  if (paths == paths_ && !paths.empty()) {
     LogChanged();
     return;
   }
-  path_ = path;
+  paths_ = paths;
   Recompute();
 }
 
@@ -96,6 +103,24 @@ void COverviewPage::ShowLog(const wxString& path) {
 void COverviewPage::SetTarget(const std::optional<int64_t>& targetSeconds) {
   target_ = targetSeconds;
   if (builder_ && !Summing()) Publish();
+}
+
+// Holidays and absences change what days owe and which rows there are:
+// the sums stay, the rows are made again.
+std::optional<std::string> COverviewPage::SetOffice(const korvzeit::OfficeSettings& office) {
+  office_ = office;
+  absences_.reset();
+  std::optional<std::string> failure;
+  if (!office.absencesPath.empty()) {
+    std::string error;
+    absences_ = korvzeit::ReadAbsencesFile(office.absencesPath, error);
+    if (!absences_) {
+      failure = error;
+      office_.absencesPath.clear();
+    }
+  }
+  if (builder_ && !Summing()) Publish();
+  return failure;
 }
 
 void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
@@ -109,6 +134,7 @@ void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
   for (std::size_t i = 0; i < std::size(korvzeit::kOverviewPrograms); ++i) {
     if (choice.filter.program == korvzeit::kOverviewPrograms[i]) program_->SetSelection(static_cast<int>(i) + 1);
   }
+  split_->SetSelection(choice.splitByProgram ? 1 : 0);
   choosing_ = false;
   ReadFields();
   Recompute();
@@ -116,8 +142,8 @@ void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
 
 korvzeit::CommandLine COverviewPage::Command() const {
   std::vector<std::string> files;
-  if (!path_.empty()) files.push_back(path_.utf8_string());
-  return korvzeit::OverviewCommand(files, choice_, target_);
+  for (const wxString& path : paths_) files.push_back(path.utf8_string());
+  return korvzeit::OverviewCommand(files, choice_, target_, office_);
 }
 
 void COverviewPage::OnFieldChanged(wxCommandEvent&) {
@@ -131,6 +157,10 @@ bool COverviewPage::ReadFields() {
   if (grouping >= 0) choice.by = korvzeit::kOverviewGroupings[grouping];
   const int program = program_->GetSelection();
   if (program > 0) choice.filter.program = korvzeit::kOverviewPrograms[program - 1];
+  choice.splitByProgram = split_->GetSelection() == 1;
+  // Only rows by date split, as on the command line.
+  split_->Enable(choice.by == korvzeit::SummaryBy::kDay || choice.by == korvzeit::SummaryBy::kWeek ||
+                 choice.by == korvzeit::SummaryBy::kMonth);
   bool valid = true;
   for (auto [field, date] : {std::pair{from_, &choice.filter.from}, std::pair{to_, &choice.filter.to}}) {
     const bool good = korvzeit::ParseDateField(field->GetValue().utf8_string(), *date);
@@ -162,13 +192,15 @@ void COverviewPage::Recompute() {
   builder_.reset();
   stale_ = true;
   changedWhileSumming_ = false;
-  if (path_.empty() || InFront()) StartSumming();
+  if (paths_.empty() || InFront()) StartSumming();
 }
 
 void COverviewPage::StartSumming() {
   stale_ = false;
-  builder_.emplace(choice_.by);
-  if (path_.empty() || !follower_.Start(path_.utf8_string())) {
+  const korvzeit::CommandLine command = Command();
+  builder_.emplace(choice_.by, command.splitByProgram);
+  builder_->NameFiles(command.files);
+  if (paths_.empty() || !StartLog(0)) {
     // The report names what cannot be read; the page keeps quiet about it.
     Publish();
     return;
@@ -176,8 +208,15 @@ void COverviewPage::StartSumming() {
   if (SumSlice(korvzeit::SliceDeadline(), kFirstSliceRecords)) slices_.Run();
 }
 
+bool COverviewPage::StartLog(std::size_t index) {
+  readingLog_ = index;
+  return follower_.Start(paths_[index].utf8_string());
+}
+
+// A set of logs is summed whole again when any of them changed; a single
+// log only from where it grew.
 void COverviewPage::LogChanged() {
-  if (stale_) {
+  if (stale_ || paths_.size() > 1) {
     Recompute();
   } else if (Summing()) {
     changedWhileSumming_ = true;
@@ -193,10 +232,21 @@ bool COverviewPage::SumSlice(std::chrono::steady_clock::time_point deadline, int
   const korvzeit::PeriodFilter& filter = choice_.filter;
   const auto step = follower_.Read(
       [&](const korvzeit::TimeLogRecord& record, int32_t) {
-        const korvzeit::LoggedPeriod period = korvzeit::PeriodOfRecord(record);
+        korvzeit::LoggedPeriod period = korvzeit::PeriodOfRecord(record);
+        period.file = readingLog_;
         if (filter.Selects(period.date, period.programCode)) builder_->Add(period);
       },
       deadline, maxRecords);
+  // The next log of the set, in the same slice while there is time.
+  if (step == korvzeit::LogFollower::Step::kDone && readingLog_ + 1 < paths_.size()) {
+    // One that cannot be read is named in the report; the rest is summed.
+    std::size_t next = readingLog_ + 1;
+    while (next < paths_.size() && !StartLog(next)) ++next;
+    if (next < paths_.size()) {
+      ShowProgress(true);
+      return true;
+    }
+  }
   ShowProgress(step == korvzeit::LogFollower::Step::kMore);
   if (step == korvzeit::LogFollower::Step::kMore) return true;
   Publish();
@@ -226,12 +276,14 @@ void COverviewPage::ShowProgress(bool more) {
 
 void COverviewPage::Publish() {
   if (builder_) {
-    summary_ = builder_->Finish(target_, choice_.filter);
-    if (!path_.empty()) korvzeit::LoopProbe::Note("overview-summed");
+    const korvzeit::CommandLine command = Command();
+    korvzeit::OwedTime owed(command.Targets(), command.holidays, absences_ ? &*absences_ : nullptr);
+    summary_ = korvzeit::FinishSummary(*builder_, owed, command);
+    if (!paths_.empty()) korvzeit::LoopProbe::Note("overview-summed");
   } else {
     summary_ = korvzeit::Summary{};
     summary_.by = choice_.by;
   }
-  table_->Show(summary_, !path_.empty());
+  table_->Show(summary_, !paths_.empty());
   chart_->SetSummary(summary_);
 }

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "absences.h"
 #include "log_follower.h"
 #include "overview_choice.h"
 #include "slice_runner.h"
@@ -29,13 +31,18 @@ class COverviewPage : public wxPanel {
  public:
   explicit COverviewPage(wxWindow* parent);
 
-  // The log the page sums; empty for none. The same log again: it changed
-  // on disk.
-  void ShowLog(const wxString& path);
+  // The logs the page sums, read as one set (each a file of the rows per
+  // file); none for none. The same logs again: one of them changed on disk.
+  void ShowLogs(const std::vector<wxString>& paths);
   // Whether the sums are still being made.
   bool Summing() const { return slices_.Running(); }
   // The hours owed on each Monday to Friday; nothing for none.
   void SetTarget(const std::optional<int64_t>& targetSeconds);
+  // The office's targets per weekday, holidays, absences and start
+  // balance. The absences file is read here; when it cannot be, the page
+  // sums without absences and the message (naming the file and the line)
+  // is returned.
+  std::optional<std::string> SetOffice(const korvzeit::OfficeSettings& office);
 
   // Sets the page's fields as the user would, and sums again.
   void Choose(const korvzeit::OverviewChoice& choice);
@@ -48,6 +55,7 @@ class COverviewPage : public wxPanel {
   CSummaryChart* Chart() const { return chart_; }
   wxChoice* Grouping() const { return grouping_; }
   wxChoice* Program() const { return program_; }
+  wxChoice* Split() const { return split_; }
   wxTextCtrl* From() const { return from_; }
   wxTextCtrl* To() const { return to_; }
 
@@ -64,6 +72,8 @@ class COverviewPage : public wxPanel {
   void StartSumming();
   void LogChanged();
   bool SumSlice(std::chrono::steady_clock::time_point deadline, int32_t maxRecords);
+  // Opens the set's log index for summing.
+  bool StartLog(std::size_t index);
   void ShowProgress(bool more);
   void Publish();
 
@@ -71,12 +81,16 @@ class COverviewPage : public wxPanel {
   wxTextCtrl* from_ = nullptr;
   wxTextCtrl* to_ = nullptr;
   wxChoice* program_ = nullptr;
+  wxChoice* split_ = nullptr;  // keine, nach Programm
   CSummaryTable* table_ = nullptr;
   CSummaryChart* chart_ = nullptr;
 
-  wxString path_;
+  std::vector<wxString> paths_;
+  std::size_t readingLog_ = 0;  // the set's log being summed
   korvzeit::OverviewChoice choice_;
   std::optional<int64_t> target_;
+  korvzeit::OfficeSettings office_;
+  std::optional<korvzeit::AbsenceList> absences_;  // read from office_.absencesPath
   korvzeit::Summary summary_;
   bool choosing_ = false;  // while Choose sets the fields
   bool stale_ = true;      // the sums shown are not those of the log

@@ -17,6 +17,7 @@ namespace {
 constexpr std::pair<int, const char*> kPrompts[] = {
     {wxID_NEW, "Erstellt ein neues Dokument.\nNeu"},
     {wxID_OPEN, "Öffnet ein vorhandenes Dokument.\nÖffnen"},
+    {ID_FILE_ADD, "Nimmt weitere Protokolle zu den geöffneten hinzu, gelesen als ein Bestand.\nHinzufügen"},
     {wxID_PRINT_SETUP, "Ändert den Drucker und die Druckoptionen.\nDruckereinrichtung"},
     {wxID_PRINT, "Druckt das aktive Dokument.\nDrucken"},
     {wxID_PREVIEW, "Zeigt ganze Seiten an.\nSeitenansicht"},
@@ -35,7 +36,7 @@ constexpr char kRecentPrompt[] = "Öffnet das Dokument.";
 
 // Where the recent files stand in the file menu: after Druckeinrichtung
 // and its separator.
-constexpr size_t kRecentPosition = 7;
+constexpr size_t kRecentPosition = 8;
 
 bool IsRecentId(int id) { return id >= wxID_FILE1 && id <= wxID_FILE9; }
 
@@ -69,6 +70,7 @@ wxString ToolTip(int id) { return PromptPart(id, true); }
 wxMenuBar* BuildMenuBar() {
   auto* file = new wxMenu;
   Append(*file, wxID_OPEN, "Ö&ffnen...\tStrg+O");
+  Append(*file, ID_FILE_ADD, "&Hinzufügen...");
   Append(*file, ID_FILE_EXPORT, "&Exportieren...");
   file->AppendSeparator();
   Append(*file, wxID_PRINT, "&Drucken...\tStrg+P");

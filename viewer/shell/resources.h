@@ -25,6 +25,7 @@ enum CommandId : int {
   ID_EDIT_FIND_NEXT,
   ID_FILE_EXPORT,
   ID_VIEW_TARGET,
+  ID_FILE_ADD,
 };
 
 // Texts are UTF-8 in the source; this keeps them intact whatever the
@@ -41,6 +42,7 @@ inline constexpr char kRecentPlaceholder[] = "Letzte Datei";
 inline constexpr char kOpenFilter[] =
     "KorvZeit-Dateien (*.kvz)|*.kvz|Alle Dateien (*.*)|*";
 inline constexpr char kOpenTitle[] = "Öffnen";
+inline constexpr char kAddTitle[] = "Hinzufügen";
 inline constexpr char kAboutCaption[] = "Info über KorvZeit";
 inline constexpr char kVersion[] = "KorvZeit Version 2.0.0.0";
 inline constexpr char kCopyright[] = KORV_COPYRIGHT;
@@ -65,11 +67,17 @@ inline constexpr char kFromLabel[] = "von:";
 inline constexpr char kToLabel[] = "bis:";
 inline constexpr char kProgramLabel[] = "Programm:";
 inline constexpr char kAllPrograms[] = "alle";
+// The split of each row's work: none, or by program (as --split=program).
+inline constexpr char kSplitLabel[] = "Aufteilung:";
+inline constexpr char kSplitNone[] = "keine";
+inline constexpr char kSplitByProgram[] = "nach Programm";
 inline constexpr char kDateHint[] = "JJJJ-MM-TT";
 inline constexpr char kDateTip[] = "Ein Datum (JJJJ-MM-TT); leer für alle Tage.";
 inline constexpr char kWorkedColumn[] = "Arbeitszeit";
 inline constexpr char kTargetColumn[] = "Soll";
 inline constexpr char kBalanceColumn[] = "Saldo";
+inline constexpr char kAccountColumn[] = "Konto";
+inline constexpr char kNoteColumn[] = "Bemerkung";
 // Ansicht > Sollzeit.
 inline constexpr char kTargetTitle[] = "Sollzeit";
 inline constexpr char kTargetLabel[] =

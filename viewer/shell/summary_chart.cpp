@@ -14,10 +14,12 @@ constexpr int kMargin = 8;
 // The widest hour label the scale may need, measured for its room.
 constexpr char kWidestTick[] = "00000:00";
 
-const wxColour kWorkedColour(70, 110, 170);
-const wxColour kTargetColour(200, 30, 30);
-
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
+
+wxColour ColourOf(const korvzeit::ChartColour& colour) {
+  const auto byte = [](double share) { return static_cast<unsigned char>(share * 255 + 0.5); };
+  return wxColour(byte(colour.red), byte(colour.green), byte(colour.blue));
+}
 
 }  // namespace
 
@@ -73,7 +75,8 @@ void CSummaryChart::OnMotion(wxMouseEvent& event) {
   const wxPoint at = event.GetPosition() - origin_;
   const std::optional<std::size_t> bar =
       at.y >= 0 && at.y <= area_.height ? korvzeit::BarAt(layout_, at.x) : std::nullopt;
-  const wxString tip = bar ? Utf8(korvzeit::BarTip(layout_.bars[*bar], layout_.hasTarget)) : wxString();
+  const wxString tip =
+      bar ? Utf8(korvzeit::BarTip(layout_.bars[*bar], layout_.hasTarget, layout_.parts)) : wxString();
   if (tip.empty()) UnsetToolTip();
   else if (tip != GetToolTipText()) SetToolTip(tip);
   event.Skip();
@@ -93,7 +96,8 @@ void CSummaryChart::OnPaint(wxPaintEvent&) {
   // The legend on the right of the line above the bars, the note on its
   // left, cut where it would run into the legend.
   const double lineY = kMargin;
-  const wxString worked = Utf8(korvzeit::text::kChartWorked), target = Utf8(korvzeit::text::kChartTarget);
+  const wxString target = Utf8(korvzeit::text::kChartTarget);
+  const wxColour targetColour = ColourOf(korvzeit::TargetColour());
   const double swatch = lineHeight_ - 10;
   double x = right;
   if (layout_.hasTarget) {
@@ -101,17 +105,23 @@ void CSummaryChart::OnPaint(wxPaintEvent&) {
     x -= textWidth;
     gc->DrawText(target, x, lineY);
     x -= swatch + 4;
-    gc->SetPen(wxPen(kTargetColour, 2));
+    gc->SetPen(wxPen(targetColour, 2));
     gc->StrokeLine(x, lineY + textHeight / 2, x + swatch, lineY + textHeight / 2);
     x -= 12;
   }
-  gc->GetTextExtent(worked, &textWidth, &textHeight);
-  x -= textWidth;
-  gc->DrawText(worked, x, lineY);
-  x -= swatch + 4;
+  // The parts from the right, so that they read in stacking order.
   gc->SetPen(*wxTRANSPARENT_PEN);
-  gc->SetBrush(wxBrush(kWorkedColour));
-  gc->DrawRectangle(x, lineY + (textHeight - swatch) / 2, swatch, swatch);
+  for (auto part = layout_.parts.rbegin(); part != layout_.parts.rend(); ++part) {
+    const wxString label = Utf8(part->label);
+    gc->GetTextExtent(label, &textWidth, &textHeight);
+    x -= textWidth;
+    gc->DrawText(label, x, lineY);
+    x -= swatch + 4;
+    gc->SetBrush(wxBrush(ColourOf(part->colour)));
+    gc->DrawRectangle(x, lineY + (textHeight - swatch) / 2, swatch, swatch);
+    x -= 12;
+  }
+  x += 12;
   if (!layout_.note.empty() && x - 12 > left) {
     gc->Clip(left, lineY, x - 12 - left, lineHeight_);
     gc->DrawText(Utf8(layout_.note), left, lineY);
@@ -133,11 +143,17 @@ void CSummaryChart::OnPaint(wxPaintEvent&) {
   gc->StrokeLine(left, top, left, bottom);
   gc->StrokeLine(left, bottom, right, bottom);
 
+  // Each bar's parts stacked from its foot in the order of the legend.
   gc->SetPen(*wxTRANSPARENT_PEN);
-  gc->SetBrush(wxBrush(kWorkedColour));
-  for (const korvzeit::ChartBar& bar : layout_.bars) {
-    const double h = std::max(0.0, layout_.HeightOf(bar.seconds, area_.height));
-    gc->DrawRectangle(left + bar.left, bottom - h, bar.width, h);
+  for (std::size_t p = 0; p < layout_.parts.size(); ++p) {
+    gc->SetBrush(wxBrush(ColourOf(layout_.parts[p].colour)));
+    for (const korvzeit::ChartBar& bar : layout_.bars) {
+      int64_t below = 0;
+      for (std::size_t q = 0; q < p; ++q) below += bar.partSeconds[q];
+      const double foot = std::max(0.0, layout_.HeightOf(below, area_.height));
+      const double h = std::max(0.0, layout_.HeightOf(below + bar.partSeconds[p], area_.height)) - foot;
+      if (h > 0) gc->DrawRectangle(left + bar.left, bottom - foot - h, bar.width, h);
+    }
   }
   // A key pushed inside the ends may come near its neighbour's: then it
   // is left out.
@@ -154,7 +170,7 @@ void CSummaryChart::OnPaint(wxPaintEvent&) {
   }
   if (!layout_.hasTarget) return;
   // The target of each bar as a step over its width.
-  gc->SetPen(wxPen(kTargetColour, 2));
+  gc->SetPen(wxPen(targetColour, 2));
   for (const korvzeit::ChartBar& bar : layout_.bars) {
     const double y = bottom - layout_.HeightOf(bar.targetSeconds, area_.height);
     gc->StrokeLine(left + bar.left, y, left + bar.left + bar.width, y);

@@ -144,12 +144,13 @@ void CKorvZeitView::Clear() {
   StopReading();
   lines_ = std::make_shared<korvzeit::ReportLines>();
   text_->SetLines(lines_);
-  ShowLog(wxString());
+  ShowLogs({});
 }
 
-void CKorvZeitView::ShowLog(const wxString& path) {
-  shownLog_ = path;
-  overview_->ShowLog(path);
+void CKorvZeitView::ShowLogs(const std::vector<wxString>& paths) {
+  shownLogs_ = paths;
+  shownLog_ = paths.empty() ? wxString() : paths.front();
+  overview_->ShowLogs(paths);
 }
 
 void CKorvZeitView::SetTarget(const std::optional<int64_t>& targetSeconds) {
@@ -179,17 +180,19 @@ void CKorvZeitView::MarkDeleted(bool deleted) {
   OnChangeFilename();
 }
 
-bool CKorvZeitView::OpenLog(const wxString& path) {
+bool CKorvZeitView::OpenLog(const wxString& path) { return OpenLogs({path}); }
+
+bool CKorvZeitView::OpenLogs(const std::vector<wxString>& paths) {
   StopReading();
-  incoming_ = NewLinesFor(path);
-  incomingLog_ = path;
+  if (paths.empty()) return false;
+  incoming_ = NewLinesFor(paths.front());
+  incomingLog_ = paths.front();
+  incomingLogs_ = paths;
   incomingShown_ = false;
-  if (!follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path))) {
-    return FinishOpen(korvzeit::ReportFollower::Step::kFailed);
-  }
+  if (!StartLog(0)) return FinishOpen(korvzeit::ReportFollower::Step::kFailed);
   reading_ = Reading::kOpen;
   // A short log is read at once; a long one shows its first screen now.
-  const auto step = follower_.Read(korvzeit::SliceDeadline(), kFirstSliceRecords);
+  const auto step = ReadLogs(korvzeit::SliceDeadline(), kFirstSliceRecords);
   if (step != korvzeit::ReportFollower::Step::kMore) return FinishOpen(step);
   ShowIncoming();
   text_->Update();
@@ -198,8 +201,27 @@ bool CKorvZeitView::OpenLog(const wxString& path) {
   return true;
 }
 
+bool CKorvZeitView::StartLog(std::size_t index) {
+  readingLog_ = index;
+  if (index == 0) timesWarning_.clear();
+  const wxString& path = incomingLogs_[index];
+  return follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path));
+}
+
+korvzeit::ReportFollower::Step CKorvZeitView::ReadLogs(korvzeit::LogFollower::Clock::time_point deadline,
+                                                       int32_t maxRecords) {
+  using Step = korvzeit::ReportFollower::Step;
+  for (;;) {
+    const Step step = follower_.Read(deadline, maxRecords);
+    if (step != Step::kDone || readingLog_ + 1 >= incomingLogs_.size()) return step;
+    // Reports of several logs stand apart by an empty line.
+    incoming_->Append("");
+    if (!StartLog(readingLog_ + 1)) return Step::kFailed;
+    if (korvzeit::LogFollower::Clock::now() >= deadline) return Step::kMore;
+  }
+}
+
 korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path) {
-  timesWarning_.clear();
   return [this, log = path.utf8_string()](const korvzeit::TimeLogRecord& record, int32_t index) {
     if (!timesWarning_.empty()) return true;
     if (auto warning = korvzeit::OutOfRangeTimesWarning(log, index, record)) {
@@ -230,7 +252,7 @@ void CKorvZeitView::ShowIncoming() {
   lines_ = incoming_;
   incomingShown_ = true;
   text_->SetLines(lines_);
-  ShowLog(incomingLog_);
+  ShowLogs(incomingLogs_);
 }
 
 void CKorvZeitView::Refresh(const wxString& path) {
@@ -240,12 +262,17 @@ void CKorvZeitView::Refresh(const wxString& path) {
   }
   changedWhileReading_ = false;
   incomingLog_ = path;
+  // A set of logs is read whole again when any of them changed; a single
+  // log only from where it grew.
+  const bool wholeSet = path == shownLog_ && shownLogs_.size() > 1;
+  incomingLogs_ = wholeSet ? shownLogs_ : std::vector<wxString>{path};
   incoming_ = std::make_shared<korvzeit::ReportLines>();
-  if (path == shownLog_ && follower_.Log().Path() == path.utf8_string() && follower_.Resume(*incoming_)) {
+  if (!wholeSet && path == shownLog_ && follower_.Log().Path() == path.utf8_string() &&
+      follower_.Resume(*incoming_)) {
     reading_ = Reading::kAppended;
   } else {
     incoming_ = NewLinesFor(path);
-    if (!follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path))) {
+    if (!StartLog(0)) {
       std::error_code error;
       if (path == shownLog_ && !std::filesystem::exists(std::filesystem::path(path.utf8_string()), error)) {
         KeepDeletedReport();
@@ -260,7 +287,7 @@ void CKorvZeitView::Refresh(const wxString& path) {
 }
 
 bool CKorvZeitView::ReadSlice() {
-  const auto step = follower_.Read(korvzeit::SliceDeadline());
+  const auto step = ReadLogs(korvzeit::SliceDeadline());
   if (step == korvzeit::ReportFollower::Step::kMore) {
     if (reading_ == Reading::kOpen) text_->ReplaceLines(lines_);
     ShowProgress();
@@ -289,7 +316,7 @@ void CKorvZeitView::FinishUpdate(korvzeit::ReportFollower::Step step) {
   incoming_.reset();
   text_->ReplaceLines(lines_, followEnd);
   korvzeit::LoopProbe::Note("report-updated");
-  ShowLog(incomingLog_);
+  ShowLogs(incomingLogs_);
   MarkDeleted(false);
   // The first line of a warning is the message itself.
   const bool complete = step == korvzeit::ReportFollower::Step::kDone;
@@ -416,7 +443,7 @@ bool CKorvZeitView::ExportTo(const wxString& path, korvzeit::ExportKind kind) {
   if (pages_->GetCurrentPage() == overview_) {
     command = overview_->Command();
   } else {
-    command.files.push_back(shownLog_.utf8_string());
+    for (const wxString& log : shownLogs_) command.files.push_back(log.utf8_string());
   }
   const std::optional<std::string> error = korvzeit::ExportToFile(command, kind, path.utf8_string());
   if (!error) {

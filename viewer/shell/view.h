@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "export_file.h"
 
@@ -50,6 +51,10 @@ class CKorvZeitView : public wxView {
   // the window answers, with the progress in the status bar. False after a
   // failure the user has been warned of.
   bool OpenLog(const wxString& path);
+  // The same for a set of logs read as one, as "KorvZeit --report" shows
+  // several files: their reports one after another, apart by an empty
+  // line; the overview sums them all. The first names the document.
+  bool OpenLogs(const std::vector<wxString>& paths);
   bool ShowsOpened() const { return incomingShown_; }
   // The log changed on disk: only the appended records are read when the
   // log only grew, else the whole report again, a slice at a time; the
@@ -65,6 +70,8 @@ class CKorvZeitView : public wxView {
   wxNotebook* Pages() const { return pages_; }
   // The log whose report is shown; empty when none is.
   const wxString& ShownLog() const { return shownLog_; }
+  // Every log of the set shown, that one first.
+  const std::vector<wxString>& ShownLogs() const { return shownLogs_; }
 
   // The overview sums against this target (nothing for none).
   void SetTarget(const std::optional<int64_t>& targetSeconds);
@@ -95,7 +102,13 @@ class CKorvZeitView : public wxView {
   void OnFindDialogClose(wxFindDialogEvent& event);
   void OnExport(wxCommandEvent& event);
   void OnUpdateNeedsLog(wxUpdateUIEvent& event);
-  void ShowLog(const wxString& path);
+  void ShowLogs(const std::vector<wxString>& paths);
+  // Starts the report of the set's log index in the lines being written.
+  bool StartLog(std::size_t index);
+  // Reads the set's logs on from the one being read, each after the one
+  // before.
+  korvzeit::ReportFollower::Step ReadLogs(korvzeit::LogFollower::Clock::time_point deadline,
+                                          int32_t maxRecords = INT32_MAX);
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;
   static std::shared_ptr<korvzeit::ReportLines> NewLinesFor(const wxString& path);
@@ -116,7 +129,10 @@ class CKorvZeitView : public wxView {
   CReportCanvas* text_ = nullptr;      // owned by pages_
   COverviewPage* overview_ = nullptr;  // owned by pages_
   wxString shownLog_;
+  std::vector<wxString> shownLogs_;
   wxString incomingLog_;  // the log of the report being written
+  std::vector<wxString> incomingLogs_;  // and the set it leads
+  std::size_t readingLog_ = 0;          // the set's log being read
   // What the view shows; a printout keeps its own reference, so a live
   // update never changes a print job under way.
   std::shared_ptr<korvzeit::ReportLines> lines_ = std::make_shared<korvzeit::ReportLines>();

@@ -29,6 +29,7 @@
 #include "docmanager.h"
 #include "gui_harness.h"
 #include "mainframe.h"
+#include "overview_page.h"
 #include "printjob.h"
 #include "report_canvas.h"
 #include "resources.h"
@@ -833,6 +834,26 @@ TEST_F(GuiTest, ScreenshotOfTheOverview) {
   run.frame()->SetSize(20, 20, 760, 600);
   run.Pump(1500);
   SaveWindowPicture(run, out, "korvzeit-overview.png");
+}
+
+// The same days split by program: each bar stacks the programs, under a
+// legend of them, against targets of 8:00 Monday to Thursday and 6:00 on
+// Friday.
+TEST_F(GuiTest, ScreenshotOfTheSplitChart) {
+  const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *run.manager().Document()->View()->Overview();
+  OfficeSettings office;
+  office.weekdayTargets = ParseWeekdayTargets("Mo-Do=8:00,Fr=6:00");
+  page.SetOffice(office);
+  run.manager().Document()->View()->Pages()->SetSelection(1);
+  OverviewChoice choice;
+  choice.splitByProgram = true;
+  page.Choose(choice);
+  run.frame()->SetSize(20, 20, 760, 600);
+  run.Pump(1500);
+  ASSERT_TRUE(page.Shown().hasSplit);
+  SaveWindowPicture(run, out, "korvzeit-split-chart.png");
 }
 
 }  // namespace

@@ -138,6 +138,12 @@ class OverviewTest : public ::testing::Test {
  protected:
   void SetUp() override { setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1); }
   static CKorvZeitView& View(RunningApp& run) { return *run.manager().Document()->View(); }
+  // Two people's logs of different lengths.
+  std::pair<std::filesystem::path, std::filesystem::path> WriteTwoLogs() const {
+    WriteLog(dir / "erika.kvz", SamplePeriods(3));
+    WriteLog(dir / "max.kvz", SamplePeriods(6));
+    return {dir / "erika.kvz", dir / "max.kvz"};
+  }
   TempDir dir;
 };
 
@@ -275,7 +281,7 @@ TEST_F(OverviewTest, FieldsAllStandApartAtTheDefaultSize) {
     rects.push_back(child->GetRect());
     EXPECT_LE(child->GetRect().GetRight(), page.GetClientSize().x) << ToUtf8(child->GetLabel());
   }
-  ASSERT_EQ(rects.size(), 8u);
+  ASSERT_EQ(rects.size(), 10u);
   for (size_t i = 0; i < rects.size(); ++i)
     for (size_t j = i + 1; j < rects.size(); ++j) EXPECT_FALSE(rects[i].Intersects(rects[j])) << i << " " << j;
 }
@@ -487,6 +493,224 @@ TEST_F(OverviewTest, OverviewInFrontTakesDropsAndFindShowsTheReport) {
   EXPECT_EQ(view.Pages()->GetSelection(), 0);
   EXPECT_EQ(ToUtf8(run.text().GetStringSelection()), "morvak");
   EXPECT_TRUE(run.warnings().empty());
+}
+
+
+// The heading and rows of the table that "KorvZeit --summary ARGS" prints,
+// each split into its cells where two or more spaces part them (a note
+// holds single spaces), the total row last.
+std::vector<std::vector<std::string>> SummaryCells(const std::vector<std::string>& args) {
+  std::istringstream lines(BatchOutput(args));
+  std::vector<std::vector<std::string>> rows;
+  bool inTable = false;
+  for (std::string line; std::getline(lines, line);) {
+    inTable = inTable || line.find(" Arbeitszeit") != std::string::npos;
+    if (!inTable || line.empty()) continue;
+    std::vector<std::string> row;
+    for (std::size_t at = 0; at < line.size();) {
+      const std::size_t end = line.find("  ", at);
+      row.push_back(line.substr(at, end - at));
+      if (end == std::string::npos) break;
+      at = line.find_first_not_of(' ', end);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The page's table as cells, its column headings first; a row without a
+// note ends at its last number, as the text's line does.
+std::vector<std::vector<std::string>> CellsOnPage(const COverviewPage& page) {
+  wxListCtrl* table = page.Table();
+  std::vector<std::string> heading;
+  for (int column = 0; column < table->GetColumnCount(); ++column) {
+    wxListItem item;
+    item.SetMask(wxLIST_MASK_TEXT);
+    table->GetColumn(column, item);
+    heading.push_back(ToUtf8(item.GetText()));
+  }
+  std::vector<std::vector<std::string>> rows = {heading};
+  for (auto& row : TableOnPage(page)) {
+    while (!row.empty() && row.back().empty()) row.pop_back();
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+struct OfficeCase {
+  const char* name;
+  PageSettings page;
+  const char* weekdayTargets;  // "" for none
+  const char* holidays;        // "" for none
+  const char* absences;        // the file's text, "" for no file
+  const char* balanceStart;    // "" for none
+};
+
+const OfficeCase kOfficeCases[] = {
+    {"days with a holiday, absences and a start balance", {0, "2024-03-01", "2024-03-12", 0, "8:00"}, "", "BE",
+     "2024-03-06 Urlaub halb\n2024-03-11..2024-03-12 Krank\n", "-1:30"},
+    {"weeks with targets per weekday and holidays", {1, "2024-02-26", "2024-03-31", 0, ""}, "Mo-Do=8:00,Fr=6:00",
+     "BY", "", ""},
+    {"days of one program with an absence and no target", {0, "", "", 1, ""}, "", "", "2024-03-05 Gleittag\n", ""},
+    {"months with a start balance only", {2, "", "", 0, "7:00"}, "", "", "", "2:30"},
+    {"programs with holidays: no target, no notes", {3, "", "", 0, "8:00"}, "", "HH", "", ""},
+};
+
+// The notes and the account ("Konto") stand in the page's table as in the
+// text of the command line with the same office settings: the same
+// columns under the same headings, the same cells.
+TEST_F(OverviewTest, TableShowsNotesAndTheAccountAsTheCommandLine) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
+  for (const OfficeCase& c : kOfficeCases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = ArgsOf(c.page, KORVZEIT_SAMPLE_LOG);
+    OfficeSettings office;
+    if (*c.weekdayTargets) {
+      office.weekdayTargets = ParseWeekdayTargets(c.weekdayTargets);
+      if (c.page.grouping != 3) args.insert(args.begin(), std::string("--target=") + c.weekdayTargets);
+    }
+    // The program rows count no days: the command line takes no holidays
+    // for them.
+    if (*c.holidays) {
+      office.holidays = RegionOfCode(c.holidays);
+      if (c.page.grouping != 3) args.insert(args.begin(), std::string("--holidays=") + c.holidays);
+    }
+    if (*c.absences) {
+      const auto file = dir / "abwesend.txt";
+      std::ofstream(file) << c.absences;
+      office.absencesPath = file.string();
+      args.insert(args.begin(), "--absences=" + file.string());
+    }
+    if (*c.balanceStart) {
+      office.balanceStart = ParseBalance(c.balanceStart);
+      args.insert(args.begin(), std::string("--balance-start=") + c.balanceStart);
+    }
+    EXPECT_EQ(page.SetOffice(office), std::nullopt);
+    SetOnPage(run, page, c.page);
+    const auto expected = SummaryCells(args);
+    ASSERT_GT(expected.size(), 2u);
+    EXPECT_EQ(CellsOnPage(page), expected);
+  }
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+// An absences file with a wrong line is named with its line; the page
+// sums without absences.
+TEST_F(OverviewTest, MalformedAbsencesFileIsToldAndLeftOut) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
+  const auto file = dir / "abwesend.txt";
+  std::ofstream(file) << "2024-03-05 Urlaub\n2024-03-32 Krank\n";
+  OfficeSettings office;
+  office.absencesPath = file.string();
+  const std::optional<std::string> error = page.SetOffice(office);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
+  EXPECT_NE(error->find("Zeile 2"), std::string::npos) << *error;
+  SetOnPage(run, page, {0, "", "", 0, "8:00"});
+  EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", "--target=8:00", KORVZEIT_SAMPLE_LOG}));
+}
+
+// "Aufteilung: nach Programm" gives the table the text's columns of
+// --split=program, and the chart stacks the programs in each bar under a
+// legend of the programs, in the PDF's colours.
+TEST_F(OverviewTest, SplitByProgramShowsTheCommandLinesColumnsAndStacksTheBars) {
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  COverviewPage& page = *View(run).Overview();
+  View(run).Pages()->SetSelection(1);
+  Pick(page.Split(), 1);
+  for (const auto& [name, settings] : kSettings) {
+    SCOPED_TRACE(name);
+    SetOnPage(run, page, settings);
+    std::vector<std::string> args = ArgsOf(settings, KORVZEIT_SAMPLE_LOG);
+    // The program rows take no split.
+    if (settings.grouping != 3) args.insert(args.begin(), "--split=program");
+    const auto expected = SummaryCells(args);
+    ASSERT_GT(expected.size(), 2u);
+    EXPECT_EQ(CellsOnPage(page), expected);
+    EXPECT_EQ(page.Split()->IsEnabled(), settings.grouping != 3);
+
+    const Summary& shown = page.Chart()->Shown();
+    std::vector<std::string> legend;
+    for (const BarPart& part : page.Chart()->Layout().parts) legend.push_back(part.label);
+    const auto programs = SplitProgramNames();
+    EXPECT_EQ(legend, settings.grouping == 3 ? std::vector<std::string>{"Ist"}
+                                             : std::vector<std::string>(programs.begin(), programs.end()));
+    for (const ChartBar& bar : page.Chart()->Layout().bars) {
+      int64_t stacked = 0;
+      for (int64_t part : bar.partSeconds) stacked += part;
+      EXPECT_EQ(stacked, bar.seconds) << bar.key;
+    }
+    EXPECT_EQ(shown.hasSplit, settings.grouping != 3);
+  }
+  // Back to no split: the text without --split.
+  Pick(page.Split(), 0);
+  SetOnPage(run, page, {0, "", "", 0, "8:00"});
+  EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", "--target=8:00", KORVZEIT_SAMPLE_LOG}));
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+wxArrayString Paths(const std::vector<std::filesystem::path>& paths) {
+  wxArrayString array;
+  for (const auto& path : paths) array.Add(path.string());
+  return array;
+}
+
+// Datei > Hinzufügen reads a second log with the first as one set, as the
+// command line reads several files: the report shows both reports, the
+// overview groups by file as --summary=file, and a log of the set that
+// grows is read again.
+TEST_F(OverviewTest, AddedLogIsReadWithTheFirstAsTheCommandLineReadsBoth) {
+  const auto [first, second] = WriteTwoLogs();
+  RunningApp run({first.string()});
+  CKorvZeitView& view = View(run);
+  COverviewPage& page = *view.Overview();
+  view.Pages()->SetSelection(1);
+  const wxArrayString added = Paths({second});
+  EXPECT_TRUE(run.manager().AddReports(added));
+  const auto settle = [&](const auto& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!done() && std::chrono::steady_clock::now() < end) run.Pump(50);
+  };
+  settle([&] { return !view.IsReading() && !page.Summing(); });
+  EXPECT_EQ(view.ShownLogs().size(), 2u);
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), BatchOutput({"--report", first.string(), second.string()}));
+  // Grouped by file ("Datei"), each person's row owes the target.
+  SetOnPage(run, page, {4, "", "", 0, "8:00"});
+  EXPECT_EQ(ToUtf8(page.Grouping()->GetStringSelection()), "Datei");
+  EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=file", "--target=8:00", first.string(), second.string()}));
+  SetOnPage(run, page, {0, "", "", 0, ""});
+  EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", first.string(), second.string()}));
+
+  // The second log grows: both pages follow it.
+  WriteLog(second, SamplePeriods(12));
+  const auto report = BatchOutput({"--report", first.string(), second.string()});
+  const auto table = SummaryCells({"--summary=day", first.string(), second.string()});
+  settle([&] { return ToUtf8(run.text().GetValue()) == report && CellsOnPage(page) == table; });
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), report);
+  EXPECT_EQ(CellsOnPage(page), table);
+
+  // A log of the set added again is not read twice; opening another log
+  // leaves the set.
+  EXPECT_TRUE(run.manager().AddReports(added));
+  EXPECT_EQ(view.ShownLogs().size(), 2u);
+  EXPECT_TRUE(run.manager().OpenReport(first.string()));
+  EXPECT_EQ(view.ShownLogs().size(), 1u);
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), HeadlessReport(first));
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+// Into an empty window the first log added opens as the document.
+TEST_F(OverviewTest, AddingToAnEmptyWindowOpensTheFirstLog) {
+  const auto [first, second] = WriteTwoLogs();
+  RunningApp run({});
+  EXPECT_TRUE(run.manager().AddReports(Paths({first, second})));
+  while (View(run).IsReading()) run.Pump(20);
+  EXPECT_EQ(ToUtf8(run.Title()), "erika.kvz - KorvZeit");
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), BatchOutput({"--report", first.string(), second.string()}));
 }
 
 }  // namespace
