@@ -3,13 +3,13 @@
 namespace korvzeit {
 
 CommandLine OverviewCommand(const std::vector<std::string>& files, const OverviewChoice& choice,
-                            const std::optional<int64_t>& targetSeconds) {
+                            const OfficeSettings& office) {
   CommandLine command;
   command.mode = RunMode::kSummary;
   command.files = files;
   command.filter = choice.filter;
   command.summary = choice.by;
-  if (choice.by != SummaryBy::kProgram) command.targetSeconds = targetSeconds;
+  ApplyOffice(office, command);
   return command;
 }
 

@@ -33,7 +33,8 @@ TEST(OverviewCommand, TargetAppliesToDaysWeeksAndMonthsOnly) {
   choice.filter.program = "drelox";
   for (SummaryBy by : kOverviewGroupings) {
     choice.by = by;
-    const CommandLine command = OverviewCommand({"a.kvz"}, choice, 8 * 3600);
+    const CommandLine command =
+        OverviewCommand({"a.kvz"}, choice, OfficeSettings{.targets = WeekdayTargets::MondayToFriday(8 * 3600)});
     EXPECT_EQ(command.mode, RunMode::kSummary);
     EXPECT_EQ(command.summary, by);
     EXPECT_EQ(command.filter.program, "drelox");

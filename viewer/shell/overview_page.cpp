@@ -11,6 +11,9 @@
 #include <wx/textctrl.h>
 #include <wx/wrapsizer.h>
 
+#include <algorithm>
+
+#include "absences_file.h"
 #include "duration_text.h"
 #include "loop_probe.h"
 #include "resources.h"
@@ -93,8 +96,8 @@ void COverviewPage::ShowLog(const wxString& path) {
 }
 
 // The sums stay; only the hours owed are worked out again.
-void COverviewPage::SetTarget(const std::optional<int64_t>& targetSeconds) {
-  target_ = targetSeconds;
+void COverviewPage::SetOffice(const korvzeit::OfficeSettings& office) {
+  office_ = office;
   if (builder_ && !Summing()) Publish();
 }
 
@@ -117,7 +120,7 @@ void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
 korvzeit::CommandLine COverviewPage::Command() const {
   std::vector<std::string> files;
   if (!path_.empty()) files.push_back(path_.utf8_string());
-  return korvzeit::OverviewCommand(files, choice_, target_);
+  return korvzeit::OverviewCommand(files, choice_, office_);
 }
 
 void COverviewPage::OnFieldChanged(wxCommandEvent&) {
@@ -224,9 +227,29 @@ void COverviewPage::ShowProgress(bool more) {
   }
 }
 
+// The rows as "KorvZeit --summary" makes them of the periods summed; what
+// cannot be read of the absences stands in the status bar, and the rows
+// owe as without them, as on the command line.
+korvzeit::Summary COverviewPage::SummaryOfBuilder() {
+  const korvzeit::CommandLine command = Command();
+  auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
+  wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+  const auto tell = [bar](std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (bar) bar->SetStatusText(Utf8(text));
+  };
+  bool complete = true;
+  const std::optional<korvzeit::AbsenceList> absences =
+      korvzeit::ReadAbsencesOption(command.absencesPath, tell, complete);
+  korvzeit::BuiltSummary built;
+  korvzeit::FinishSummary(command, *builder_, absences ? &*absences : nullptr, tell, built);
+  if (built.refusal) tell(*built.refusal);
+  return built.summary;
+}
+
 void COverviewPage::Publish() {
   if (builder_) {
-    summary_ = builder_->Finish(target_, choice_.filter);
+    summary_ = SummaryOfBuilder();
     if (!path_.empty()) korvzeit::LoopProbe::Note("overview-summed");
   } else {
     summary_ = korvzeit::Summary{};

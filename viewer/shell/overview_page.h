@@ -14,6 +14,7 @@
 #include <string>
 
 #include "log_follower.h"
+#include "office_settings.h"
 #include "overview_choice.h"
 #include "slice_runner.h"
 #include "summary.h"
@@ -34,8 +35,8 @@ class COverviewPage : public wxPanel {
   void ShowLog(const wxString& path);
   // Whether the sums are still being made.
   bool Summing() const { return slices_.Running(); }
-  // The hours owed on each Monday to Friday; nothing for none.
-  void SetTarget(const std::optional<int64_t>& targetSeconds);
+  // The working-time account of Ansicht > Sollzeit.
+  void SetOffice(const korvzeit::OfficeSettings& office);
 
   // Sets the page's fields as the user would, and sums again.
   void Choose(const korvzeit::OverviewChoice& choice);
@@ -65,6 +66,7 @@ class COverviewPage : public wxPanel {
   void LogChanged();
   bool SumSlice(std::chrono::steady_clock::time_point deadline, int32_t maxRecords);
   void ShowProgress(bool more);
+  korvzeit::Summary SummaryOfBuilder();
   void Publish();
 
   wxChoice* grouping_ = nullptr;
@@ -76,7 +78,7 @@ class COverviewPage : public wxPanel {
 
   wxString path_;
   korvzeit::OverviewChoice choice_;
-  std::optional<int64_t> target_;
+  korvzeit::OfficeSettings office_;
   korvzeit::Summary summary_;
   bool choosing_ = false;  // while Choose sets the fields
   bool stale_ = true;      // the sums shown are not those of the log

@@ -28,24 +28,6 @@
 namespace korvzeit::test {
 namespace {
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// What "KorvZeit ARGS" writes on standard output.
-std::string BatchOutput(const std::vector<std::string>& args) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  RunWithoutWindow(args, out, err, [] { return false; });
-  std::rewind(out);
-  std::string text;
-  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
-  std::fclose(out);
-  std::fclose(err);
-  return text;
-}
-
 // The rows of the summary table that "KorvZeit --summary ARGS" prints, each
 // split into its fields, the total row last.
 std::vector<std::vector<std::string>> SummaryTable(const std::vector<std::string>& args) {
@@ -203,16 +185,17 @@ TEST_F(OverviewTest, TargetDialogTakesOnlyHoursAndMinutes) {
       {"24:00", true, 24 * 3600}, {"24:01", false, {}},               {"8:60", false, {}},
       {"8", false, {}},           {"8:5", false, {}},                 {"acht", false, {}},
   };
-  CTargetDialog dialog(run.frame(), std::nullopt);
+  CTargetDialog dialog(run.frame(), OfficeSettings{});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     dialog.Field()->SetValue(wxString::FromUTF8(c.entry));
     dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    std::optional<int64_t> seconds = -1;
-    EXPECT_EQ(dialog.Read(seconds), c.valid);
+    OfficeSettings read;
+    read.targets = WeekdayTargets{};
+    EXPECT_EQ(dialog.Read(read), c.valid);
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->IsEnabled(), c.valid);
     if (c.valid) {
-      EXPECT_EQ(seconds, c.seconds);
+      EXPECT_EQ(read.targets, c.seconds ? std::optional(WeekdayTargets::MondayToFriday(*c.seconds)) : std::nullopt);
     }
   }
 }
@@ -221,20 +204,14 @@ TEST_F(OverviewTest, TargetDialogTakesOnlyHoursAndMinutes) {
 // size.
 TEST_F(OverviewTest, TargetDialogFitsItsMessage) {
   RunningApp run({});
-  CTargetDialog dialog(run.frame(), std::nullopt);
+  CTargetDialog dialog(run.frame(), OfficeSettings{});
   dialog.Show();
   run.Pump(100);
   const int buttonHeight = dialog.FindWindow(wxID_OK)->GetSize().y;
   dialog.Field()->SetValue("8:75");
   dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
   run.Pump(100);
-  const wxRect client(wxPoint(0, 0), dialog.GetClientSize());
-  for (wxWindow* child : dialog.GetChildren()) {
-    if (!child->IsShown()) continue;
-    SCOPED_TRACE(ToUtf8(child->GetLabel()));
-    EXPECT_TRUE(client.Contains(child->GetRect())) << child->GetRect().y << "+" << child->GetRect().height;
-    EXPECT_GE(child->GetSize().y, child->GetBestSize().y);
-  }
+  EXPECT_EQ(ChildrenThatDoNotFit(dialog), "");
   EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetSize().y, buttonHeight);
   EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetSize().y, buttonHeight);
   dialog.Hide();
@@ -369,17 +346,6 @@ TEST_F(OverviewTest, PageInFrontAndItsFieldsAreKeptInTheSettingsFile) {
   EXPECT_NE(FileText(settings).find("[Overview]\nPage=1\nGrouping=month\nFrom=2024-03-01\nTo=\nProgram=quendrix\n"),
             std::string::npos)
       << FileText(settings);
-}
-
-// The text PDF of a file, as pdftotext reads it.
-std::string PdfText(const std::filesystem::path& pdf) {
-  std::string text;
-  if (std::FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
-    pclose(pipe);
-  }
-  return text;
 }
 
 TEST_F(OverviewTest, ExportWritesWhatTheCommandLineWrites) {
