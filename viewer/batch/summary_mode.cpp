@@ -33,20 +33,26 @@ BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell)
   built.complete = ReadPeriodSet(
       command.files, command.filter, [&builder](const LoggedPeriod& p) { builder.Add(p); }, tell, tell) &&
       built.complete;
+  FinishSummary(command, builder, absences ? &*absences : nullptr, tell, built);
+  return built;
+}
+
+void FinishSummary(const CommandLine& command, const SummaryBuilder& builder, const AbsenceList* absences,
+                   const PeriodMessage& tell, BuiltSummary& built) {
   built.first = builder.FirstDate();
   built.last = builder.LastDate();
   if (command.holidays) WarnOfUnknownHolidayYears(command.filter, built.first, built.last, tell);
-  OwedTime owed(command.Targets(), command.holidays, absences ? &*absences : nullptr);
+  OwedTime owed(command.Targets(), command.holidays, absences);
   const std::size_t rows = builder.RowCountUpTo(owed, command.filter, kMaxSummaryRows);
   if (rows > kMaxSummaryRows) {
     built.refusal = "Die Übersicht hätte mehr als " + std::to_string(kMaxSummaryRows) + " Zeilen.\n" +
                     "Bitte gröber zusammenfassen (--summary=week oder month) oder den Zeitraum mit "
                     "--from und --to eingrenzen.";
     built.summary.by = command.summary;
-    return built;
+    return;
   }
-  built.summary = FinishSummary(builder, owed, command);
-  return built;
+  built.summary = builder.Finish(owed, command.filter);
+  if (command.KeepsAccount()) AddRunningBalance(built.summary, command.balanceStart.value_or(0));
 }
 
 Summary FinishSummary(const SummaryBuilder& builder, OwedTime& owed, const CommandLine& command) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "absences.h"
 #include "calendar_date.h"
 #include "command_line.h"
 #include "owed_time.h"
@@ -30,10 +31,12 @@ struct BuiltSummary {
 
 BuiltSummary BuildSummary(const CommandLine& command, const PeriodMessage& tell);
 
-// The rows of the periods builder has summed, as the command's target,
-// holidays, absences and start balance make them (the window sums its own
-// periods and finishes them here).
-Summary FinishSummary(const SummaryBuilder& builder, OwedTime& owed, const CommandLine& command);
+// The summary of the periods in builder (added under the command's filter)
+// with the command's targets, holidays, the absences read from its
+// --absences (nothing without them) and its balance: what BuildSummary
+// makes once the files are read, and what the window shows of its log.
+void FinishSummary(const CommandLine& command, const SummaryBuilder& builder, const AbsenceList* absences,
+                   const PeriodMessage& tell, BuiltSummary& built);
 
 // The lines of --summary: title, files, range, program and target, an
 // empty line, then the table.

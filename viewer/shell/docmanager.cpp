@@ -40,21 +40,33 @@ void CKorvZeitDocManager::UseSettingsFile(const wxString& file) {
   ShowTarget();
 }
 
-void CKorvZeitDocManager::SetTarget(const std::optional<int64_t>& targetSeconds) {
-  settings_.targetSeconds = targetSeconds;
+void CKorvZeitDocManager::SetOffice(const korvzeit::OfficeSettings& office) {
+  settings_.office = office;
   SaveSettings();
   ShowTarget();
 }
 
+void CKorvZeitDocManager::SetTarget(const std::optional<int64_t>& targetSeconds) {
+  korvzeit::OfficeSettings office = settings_.office;
+  office.targets.reset();
+  if (targetSeconds) office.targets = korvzeit::WeekdayTargets::MondayToFriday(*targetSeconds);
+  SetOffice(office);
+}
+
+void CKorvZeitDocManager::RememberTimesheetName(const std::string& name) {
+  settings_.timesheetName = name;
+  SaveSettings();
+}
+
 void CKorvZeitDocManager::ShowTarget() {
   CKorvZeitDoc* doc = Document();
-  if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->SetTarget(settings_.targetSeconds);
+  if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->SetOffice(settings_.office);
 }
 
 void CKorvZeitDocManager::OnTarget(wxCommandEvent&) {
-  CTargetDialog dialog(wxTheApp->GetTopWindow(), settings_.targetSeconds);
-  std::optional<int64_t> target;
-  if (dialog.ShowModal() == wxID_OK && dialog.Read(target)) SetTarget(target);
+  CTargetDialog dialog(wxTheApp->GetTopWindow(), settings_.office);
+  korvzeit::OfficeSettings office;
+  if (dialog.ShowModal() == wxID_OK && dialog.Read(office)) SetOffice(office);
 }
 
 void CKorvZeitDocManager::SaveSettings() const {

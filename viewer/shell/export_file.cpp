@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "batch_run.h"
 #include "export_mode.h"
 #include "file_error_text.h"
 #include "pdf_mode.h"
@@ -41,6 +42,10 @@ class ErrorText {
 
 std::string Failed(const std::string& target, const std::string& why) {
   return "Der Export nach " + target + " ist fehlgeschlagen: " + why;
+}
+
+std::string TimesheetFailed(const std::string& target, const std::string& why) {
+  return "Das Speichern des Arbeitszeitnachweises als " + target + " ist fehlgeschlagen: " + why;
 }
 
 std::optional<std::string> ExportText(CommandLine command, ExportFormat format, const std::string& target) {
@@ -83,6 +88,38 @@ std::optional<std::string> ExportToFile(const CommandLine& command, ExportKind k
   if (!pdf.complete) return Failed(target, messages.Text());
   std::string error;
   if (!WritePdf(target, pdf.content, error)) return Failed(target, error);
+  return std::nullopt;
+}
+
+}  // namespace korvzeit
+
+namespace korvzeit {
+
+std::vector<std::string> TimesheetArguments(const TimesheetMonth& month, const std::string& name,
+                                            const OfficeSettings& office, const std::string& log,
+                                            const std::string& target) {
+  char monthText[16];
+  std::snprintf(monthText, sizeof monthText, "%04d-%02d", month.year, month.month);
+  std::vector<std::string> args = {std::string("--timesheet=") + monthText};
+  if (!name.empty()) args.push_back("--name=" + name);
+  for (std::string& option : OfficeOptions(office)) args.push_back(std::move(option));
+  args.push_back("--pdf=" + target);
+  args.push_back(log);
+  return args;
+}
+
+std::optional<std::string> ExportTimesheet(const TimesheetMonth& month, const std::string& name,
+                                           const OfficeSettings& office, const std::string& log,
+                                           const std::string& target) {
+  const std::vector<std::string> args = TimesheetArguments(month, name, office, log, target);
+  // The usage hint after a wrong call is for a terminal; the box takes the
+  // message only.
+  const ParsedCommandLine parsed = ParseCommandLine(args);
+  if (!parsed.error.empty()) return TimesheetFailed(target, parsed.error);
+  ErrorText output;
+  ErrorText messages;
+  if (RunWithoutWindow(args, output.stream(), messages.stream(), [] { return false; }) != 0)
+    return TimesheetFailed(target, messages.Text());
   return std::nullopt;
 }
 

@@ -5,8 +5,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "command_line.h"
+#include "office_settings.h"
+#include "timesheet.h"
 
 namespace korvzeit {
 
@@ -23,5 +26,21 @@ std::optional<ExportKind> ExportKindOfName(const std::string& path);
 // write leaves no file behind and an old target as it was.
 std::optional<std::string> ExportToFile(const CommandLine& command, ExportKind kind,
                                         const std::string& target);
+
+// The command line of "KorvZeit --timesheet" for the window's choice:
+// the month, the name (left out when empty), the account's options and the
+// PDF, then the log.
+std::vector<std::string> TimesheetArguments(const TimesheetMonth& month, const std::string& name,
+                                            const OfficeSettings& office, const std::string& log,
+                                            const std::string& target);
+
+// Writes the month's timesheet of log to target as that command line
+// writes it, through the same run: its checks (an output that is the log
+// is refused), its reader of the absences and its PDF writer, which
+// replaces target only when complete. Nothing on success, else the user's
+// message naming the file and what went wrong.
+std::optional<std::string> ExportTimesheet(const TimesheetMonth& month, const std::string& name,
+                                           const OfficeSettings& office, const std::string& log,
+                                           const std::string& target);
 
 }  // namespace korvzeit

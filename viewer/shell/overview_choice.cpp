@@ -3,7 +3,7 @@
 namespace korvzeit {
 
 CommandLine OverviewCommand(const std::vector<std::string>& files, const OverviewChoice& choice,
-                            const std::optional<int64_t>& targetSeconds, const OfficeSettings& office) {
+                            const OfficeSettings& office) {
   CommandLine command;
   command.mode = RunMode::kSummary;
   command.files = files;
@@ -11,18 +11,7 @@ CommandLine OverviewCommand(const std::vector<std::string>& files, const Overvie
   command.summary = choice.by;
   command.splitByProgram = choice.splitByProgram && (choice.by == SummaryBy::kDay || choice.by == SummaryBy::kWeek ||
                                                      choice.by == SummaryBy::kMonth);
-  if (choice.by != SummaryBy::kProgram) {
-    // As on the command line, one form of the target or the other.
-    if (office.weekdayTargets) command.weekdayTargets = office.weekdayTargets;
-    else command.targetSeconds = targetSeconds;
-  }
-  // The account counts days: the program rows have none, and a start
-  // balance needs a target, as on the command line.
-  if (choice.by != SummaryBy::kProgram) {
-    command.holidays = office.holidays;
-    command.absencesPath = office.absencesPath;
-  }
-  if (command.HasTarget()) command.balanceStart = office.balanceStart;
+  ApplyOffice(office, command);
   return command;
 }
 

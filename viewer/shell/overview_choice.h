@@ -1,5 +1,5 @@
 // What the overview page shows: the grouping and filters chosen on it and
-// the target from the settings, turned into the command line of
+// the account from the settings, turned into the command line of
 // "KorvZeit --summary" so that the page, its export and the batch modes
 // compute the same rows.
 #pragma once
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "office_settings.h"
 
 namespace korvzeit {
 
@@ -20,24 +21,11 @@ struct OverviewChoice {
   bool splitByProgram = false;
 };
 
-// How the office counts working time, beside the one target for Monday to
-// Friday: targets per weekday (in place of that target when set), the
-// state whose public holidays owe nothing, the file of days of absence and
-// the account's start. The window's settings set it; the overview sums
-// with it as the command line does with --target, --holidays, --absences
-// and --balance-start.
-struct OfficeSettings {
-  std::optional<WeekdayTargets> weekdayTargets;
-  std::optional<HolidayRegion> holidays;
-  std::string absencesPath;  // empty for none
-  std::optional<int64_t> balanceStart;
-};
-
-// The summary of files as the page shows it. The target applies to days,
-// weeks and months only; the program rows owe nothing, as on the command
-// line.
+// The summary of files as the page shows it, with the account of
+// Ansicht > Sollzeit as ApplyOffice gives it: the program rows owe
+// nothing, as on the command line.
 CommandLine OverviewCommand(const std::vector<std::string>& files, const OverviewChoice& choice,
-                            const std::optional<int64_t>& targetSeconds, const OfficeSettings& office = {});
+                            const OfficeSettings& office);
 
 // The groupings in the order the page offers them.
 inline constexpr SummaryBy kOverviewGroupings[] = {SummaryBy::kDay, SummaryBy::kWeek, SummaryBy::kMonth,

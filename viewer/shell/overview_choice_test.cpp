@@ -33,7 +33,8 @@ TEST(OverviewCommand, TargetAppliesToDaysWeeksAndMonthsOnly) {
   choice.filter.program = "drelox";
   for (SummaryBy by : kOverviewGroupings) {
     choice.by = by;
-    const CommandLine command = OverviewCommand({"a.kvz"}, choice, 8 * 3600);
+    const CommandLine command =
+        OverviewCommand({"a.kvz"}, choice, OfficeSettings{.targets = WeekdayTargets::MondayToFriday(8 * 3600)});
     EXPECT_EQ(command.mode, RunMode::kSummary);
     EXPECT_EQ(command.summary, by);
     EXPECT_EQ(command.filter.program, "drelox");
@@ -54,18 +55,20 @@ TEST(OverviewCommand, OfficeSettingsApplyWhereTheCommandLineTakesThem) {
     SCOPED_TRACE(SummaryByName(by));
     choice.by = by;
     const bool byDays = by != SummaryBy::kProgram;
-    const CommandLine withTarget = OverviewCommand({"a.kvz"}, choice, 8 * 3600, office);
+    OfficeSettings withTargetSet = office;
+    withTargetSet.targets = WeekdayTargets::MondayToFriday(8 * 3600);
+    const CommandLine withTarget = OverviewCommand({"a.kvz"}, choice, withTargetSet);
     EXPECT_EQ(withTarget.holidays.has_value(), byDays);
     EXPECT_EQ(withTarget.absencesPath, byDays ? "urlaub.txt" : "");
     EXPECT_EQ(withTarget.balanceStart.has_value(), byDays);
     EXPECT_EQ(withTarget.KeepsAccount(), byDays);
-    EXPECT_FALSE(OverviewCommand({"a.kvz"}, choice, std::nullopt, office).balanceStart.has_value());
+    EXPECT_FALSE(OverviewCommand({"a.kvz"}, choice, office).balanceStart.has_value());
   }
   choice.by = SummaryBy::kWeek;
-  office.weekdayTargets = ParseWeekdayTargets("Mo-Do=8:00,Fr=6:00");
-  const CommandLine perWeekday = OverviewCommand({"a.kvz"}, choice, 7 * 3600, office);
+  office.targets = ParseWeekdayTargets("Mo-Do=8:00,Fr=6:00");
+  const CommandLine perWeekday = OverviewCommand({"a.kvz"}, choice, office);
   EXPECT_EQ(perWeekday.targetSeconds, std::nullopt);
-  EXPECT_EQ(perWeekday.Targets(), office.weekdayTargets);
+  EXPECT_EQ(perWeekday.Targets(), office.targets);
   EXPECT_EQ(perWeekday.balanceStart, -90 * 60);
 }
 

@@ -11,6 +11,8 @@
 #include <wx/textctrl.h>
 #include <wx/wrapsizer.h>
 
+#include <algorithm>
+
 #include "absences_file.h"
 #include "duration_text.h"
 #include "loop_probe.h"
@@ -100,27 +102,9 @@ void COverviewPage::ShowLogs(const std::vector<wxString>& paths) {
 }
 
 // The sums stay; only the hours owed are worked out again.
-void COverviewPage::SetTarget(const std::optional<int64_t>& targetSeconds) {
-  target_ = targetSeconds;
-  if (builder_ && !Summing()) Publish();
-}
-
-// Holidays and absences change what days owe and which rows there are:
-// the sums stay, the rows are made again.
-std::optional<std::string> COverviewPage::SetOffice(const korvzeit::OfficeSettings& office) {
+void COverviewPage::SetOffice(const korvzeit::OfficeSettings& office) {
   office_ = office;
-  absences_.reset();
-  std::optional<std::string> failure;
-  if (!office.absencesPath.empty()) {
-    std::string error;
-    absences_ = korvzeit::ReadAbsencesFile(office.absencesPath, error);
-    if (!absences_) {
-      failure = error;
-      office_.absencesPath.clear();
-    }
-  }
   if (builder_ && !Summing()) Publish();
-  return failure;
 }
 
 void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
@@ -143,7 +127,7 @@ void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
 korvzeit::CommandLine COverviewPage::Command() const {
   std::vector<std::string> files;
   for (const wxString& path : paths_) files.push_back(path.utf8_string());
-  return korvzeit::OverviewCommand(files, choice_, target_, office_);
+  return korvzeit::OverviewCommand(files, choice_, office_);
 }
 
 void COverviewPage::OnFieldChanged(wxCommandEvent&) {
@@ -274,11 +258,29 @@ void COverviewPage::ShowProgress(bool more) {
   }
 }
 
+// The rows as "KorvZeit --summary" makes them of the periods summed; what
+// cannot be read of the absences stands in the status bar, and the rows
+// owe as without them, as on the command line.
+korvzeit::Summary COverviewPage::SummaryOfBuilder() {
+  const korvzeit::CommandLine command = Command();
+  auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
+  wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+  const auto tell = [bar](std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (bar) bar->SetStatusText(Utf8(text));
+  };
+  bool complete = true;
+  const std::optional<korvzeit::AbsenceList> absences =
+      korvzeit::ReadAbsencesOption(command.absencesPath, tell, complete);
+  korvzeit::BuiltSummary built;
+  korvzeit::FinishSummary(command, *builder_, absences ? &*absences : nullptr, tell, built);
+  if (built.refusal) tell(*built.refusal);
+  return built.summary;
+}
+
 void COverviewPage::Publish() {
   if (builder_) {
-    const korvzeit::CommandLine command = Command();
-    korvzeit::OwedTime owed(command.Targets(), command.holidays, absences_ ? &*absences_ : nullptr);
-    summary_ = korvzeit::FinishSummary(*builder_, owed, command);
+    summary_ = SummaryOfBuilder();
     if (!paths_.empty()) korvzeit::LoopProbe::Note("overview-summed");
   } else {
     summary_ = korvzeit::Summary{};

@@ -16,6 +16,7 @@
 
 #include "absences.h"
 #include "log_follower.h"
+#include "office_settings.h"
 #include "overview_choice.h"
 #include "slice_runner.h"
 #include "summary.h"
@@ -36,13 +37,8 @@ class COverviewPage : public wxPanel {
   void ShowLogs(const std::vector<wxString>& paths);
   // Whether the sums are still being made.
   bool Summing() const { return slices_.Running(); }
-  // The hours owed on each Monday to Friday; nothing for none.
-  void SetTarget(const std::optional<int64_t>& targetSeconds);
-  // The office's targets per weekday, holidays, absences and start
-  // balance. The absences file is read here; when it cannot be, the page
-  // sums without absences and the message (naming the file and the line)
-  // is returned.
-  std::optional<std::string> SetOffice(const korvzeit::OfficeSettings& office);
+  // The working-time account of Ansicht > Sollzeit.
+  void SetOffice(const korvzeit::OfficeSettings& office);
 
   // Sets the page's fields as the user would, and sums again.
   void Choose(const korvzeit::OverviewChoice& choice);
@@ -75,6 +71,7 @@ class COverviewPage : public wxPanel {
   // Opens the set's log index for summing.
   bool StartLog(std::size_t index);
   void ShowProgress(bool more);
+  korvzeit::Summary SummaryOfBuilder();
   void Publish();
 
   wxChoice* grouping_ = nullptr;
@@ -88,9 +85,7 @@ class COverviewPage : public wxPanel {
   std::vector<wxString> paths_;
   std::size_t readingLog_ = 0;  // the set's log being summed
   korvzeit::OverviewChoice choice_;
-  std::optional<int64_t> target_;
   korvzeit::OfficeSettings office_;
-  std::optional<korvzeit::AbsenceList> absences_;  // read from office_.absencesPath
   korvzeit::Summary summary_;
   bool choosing_ = false;  // while Choose sets the fields
   bool stale_ = true;      // the sums shown are not those of the log

@@ -26,7 +26,8 @@ constexpr std::pair<int, const char*> kPrompts[] = {
     {wxID_FIND, "Sucht einen Text im Bericht.\nSuchen"},
     {ID_EDIT_FIND_NEXT, "Sucht die nächste Stelle mit dem zuletzt gesuchten Text.\nWeitersuchen"},
     {ID_FILE_EXPORT, "Speichert den Bericht oder die Übersicht als CSV, JSON oder PDF.\nExportieren"},
-    {ID_VIEW_TARGET, "Legt die Sollzeit je Werktag fest.\nSollzeit"},
+    {ID_FILE_TIMESHEET, "Speichert den Arbeitszeitnachweis eines Monats als PDF.\nArbeitszeitnachweis"},
+    {ID_VIEW_TARGET, "Legt Sollzeiten, Feiertage, Abwesenheiten und Anfangssaldo fest.\nSollzeit"},
     {wxID_EXIT, "Beendet KorvZeit.\nBeenden"},
     {ID_VIEW_TOOLBAR, "Blendet die Symbolleiste ein oder aus.\nSymbolleiste"},
     {ID_VIEW_STATUS_BAR, "Blendet die Statusleiste ein oder aus.\nStatusleiste ein- oder ausblenden"},
@@ -72,6 +73,7 @@ wxMenuBar* BuildMenuBar() {
   Append(*file, wxID_OPEN, "Ö&ffnen...\tStrg+O");
   Append(*file, ID_FILE_ADD, "&Hinzufügen...");
   Append(*file, ID_FILE_EXPORT, "&Exportieren...");
+  Append(*file, ID_FILE_TIMESHEET, "&Arbeitszeitnachweis...");
   file->AppendSeparator();
   Append(*file, wxID_PRINT, "&Drucken...\tStrg+P");
   Append(*file, wxID_PREVIEW, "&Seitenansicht");

@@ -26,6 +26,7 @@ enum CommandId : int {
   ID_FILE_EXPORT,
   ID_VIEW_TARGET,
   ID_FILE_ADD,
+  ID_FILE_TIMESHEET,
 };
 
 // Texts are UTF-8 in the source; this keeps them intact whatever the
@@ -81,9 +82,31 @@ inline constexpr char kNoteColumn[] = "Bemerkung";
 // Ansicht > Sollzeit.
 inline constexpr char kTargetTitle[] = "Sollzeit";
 inline constexpr char kTargetLabel[] =
-    "Sollzeit je Werktag (Montag bis Freitag) in Stunden und Minuten (H:MM, höchstens 24:00); "
-    "leer für keine:";
+    "Sollzeit je Wochentag in Stunden und Minuten (H:MM, höchstens 24:00), leer für keine; "
+    "das erste Feld gilt für Montag bis Freitag zugleich:";
 inline constexpr char kTargetInvalid[] = "Bitte H:MM eingeben, z. B. 8:00, oder das Feld leeren.";
+inline constexpr char kMondayToFriday[] = "Mo–Fr";
+inline constexpr const char* kWeekdayNames[7] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag",
+                                                 "Freitag", "Samstag", "Sonntag"};
+// printf format: the weekday's name.
+inline constexpr char kWeekdayTargetInvalid[] =
+    "Sollzeit für %s: bitte H:MM bis höchstens 24:00 eingeben, z. B. 8:00, oder das Feld leeren.";
+inline constexpr char kHolidaysLabel[] = "Feiertage:";
+inline constexpr char kNoHolidays[] = "keine";
+inline constexpr char kAbsencesLabel[] = "Abwesenheiten:";
+inline constexpr char kAbsencesTitle[] = "Datei der Abwesenheiten wählen";
+inline constexpr char kBalanceStartLabel[] = "Anfangssaldo:";
+inline constexpr char kBalanceStartInvalid[] =
+    "Anfangssaldo: bitte [-]H:MM eingeben, z. B. -1:30 oder 12:00, oder das Feld leeren.";
+inline constexpr char kBalanceStartNeedsTarget[] = "Ein Anfangssaldo gilt nur mit einer Sollzeit.";
+// Datei > Arbeitszeitnachweis.
+inline constexpr char kTimesheetTitle[] = "Arbeitszeitnachweis";
+inline constexpr char kTimesheetMonthLabel[] = "Monat (JJJJ-MM):";
+inline constexpr char kTimesheetNameLabel[] = "Name:";
+inline constexpr char kTimesheetMonthInvalid[] = "Bitte einen Monat als JJJJ-MM eingeben, z. B. 2024-03.";
+// printf format: the most bytes of a name.
+inline constexpr char kTimesheetNameTooLong[] = "Der Name ist länger als %zu Bytes.";
+inline constexpr char kTimesheetFilter[] = "PDF-Dateien (*.pdf)|*.pdf";
 // Datei > Exportieren.
 inline constexpr char kExportTitle[] = "Exportieren";
 inline constexpr char kExportFilter[] =

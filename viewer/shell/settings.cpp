@@ -21,7 +21,12 @@ namespace {
 const char kRecentSection[] = "Recent File List";
 const char kSettingsSection[] = "Settings";
 const char kPreviewPagesKey[] = "PreviewPages";
+// The value of --target; older versions wrote only "H:MM" here.
 const char kTargetKey[] = "Target";
+const char kHolidaysKey[] = "Holidays";
+const char kAbsencesKey[] = "Absences";
+const char kBalanceStartKey[] = "BalanceStart";
+const char kTimesheetNameKey[] = "TimesheetName";
 const char kOverviewSection[] = "Overview";
 const char kPageKey[] = "Page";
 const char kGroupingKey[] = "Grouping";
@@ -191,6 +196,34 @@ void SaveOverviewChoice(IniFile& ini, int page, const OverviewChoice& choice) {
   ini.Set(kOverviewSection, kProgramKey, wxString::FromUTF8(choice.filter.program.value_or("")));
 }
 
+// A value of more than one line would break the file's lines: it is not
+// kept, as a value not set.
+void SetOrRemove(IniFile& ini, const char* key, const std::optional<std::string>& value) {
+  if (value && value->find_first_of("\r\n") == std::string::npos) ini.Set(kSettingsSection, key, wxString::FromUTF8(*value));
+  else ini.Remove(kSettingsSection, key);
+}
+
+// What cannot be read is not set, as with the option left out.
+OfficeSettings LoadOfficeSettings(const IniFile& ini) {
+  OfficeSettings office;
+  office.targets = ParseTargetOptionValue(ini.Get(kSettingsSection, kTargetKey).utf8_string());
+  office.holidays = RegionOfCode(ini.Get(kSettingsSection, kHolidaysKey).utf8_string());
+  office.absencesPath = ini.Get(kSettingsSection, kAbsencesKey).utf8_string();
+  office.balanceStart = ParseBalance(ini.Get(kSettingsSection, kBalanceStartKey).utf8_string());
+  return office;
+}
+
+void SaveOfficeSettings(IniFile& ini, const OfficeSettings& office) {
+  const std::pair<const char*, std::optional<std::string>> values[] = {
+      {kTargetKey, office.targets ? std::optional(TargetOptionValue(*office.targets)) : std::nullopt},
+      {kHolidaysKey, office.holidays ? std::optional<std::string>(RegionCode(*office.holidays)) : std::nullopt},
+      {kAbsencesKey, office.absencesPath.empty() ? std::nullopt : std::optional(office.absencesPath)},
+      {kBalanceStartKey,
+       office.balanceStart ? std::optional(FormatHoursMinutes(*office.balanceStart)) : std::nullopt},
+  };
+  for (const auto& [key, value] : values) SetOrRemove(ini, key, value);
+}
+
 }  // namespace
 
 const wxString& InitSettingsPath() {
@@ -232,8 +265,8 @@ Settings LoadSettings(const wxString& file) {
   long pages = 0;
   if (ini.Get(kSettingsSection, kPreviewPagesKey).ToLong(&pages)) settings.previewPages = pages;
   settings.window = LoadWindowPlace(ini);
-  // A target that is not H:MM is no target.
-  settings.targetSeconds = ParseTarget(ini.Get(kSettingsSection, kTargetKey).utf8_string());
+  settings.office = LoadOfficeSettings(ini);
+  settings.timesheetName = ini.Get(kSettingsSection, kTimesheetNameKey).utf8_string();
   settings.page = IntValue(ini, kOverviewSection, kPageKey) == 1 ? 1 : 0;
   settings.overview = LoadOverviewChoice(ini);
   return settings;
@@ -247,10 +280,9 @@ void SaveSettings(const Settings& settings, const wxString& file) {
   if (settings.previewPages != 0)
     ini.Set(kSettingsSection, kPreviewPagesKey, wxString::Format("%ld", settings.previewPages));
   SaveWindowPlace(ini, settings.window);
-  if (settings.targetSeconds)
-    ini.Set(kSettingsSection, kTargetKey, wxString::FromUTF8(FormatHoursMinutes(*settings.targetSeconds)));
-  else
-    ini.Remove(kSettingsSection, kTargetKey);
+  SaveOfficeSettings(ini, settings.office);
+  SetOrRemove(ini, kTimesheetNameKey, settings.timesheetName.empty() ? std::nullopt
+                                                                     : std::optional(settings.timesheetName));
   SaveOverviewChoice(ini, settings.page, settings.overview);
   ini.Save(file);
 }

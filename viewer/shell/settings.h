@@ -1,7 +1,7 @@
 // Where KorvZeit keeps its few settings between runs: the recently used
-// files, the print preview's page count, the window's place and the
-// target hours, in an
-// ini-style file.
+// files, the print preview's page count, the window's place, the
+// working-time account of Ansicht > Sollzeit and the name on the
+// timesheet, in an ini-style file.
 #pragma once
 
 #include <wx/string.h>
@@ -9,8 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "office_settings.h"
 #include "overview_choice.h"
 
 namespace korvzeit {
@@ -47,9 +49,11 @@ struct Settings {
   // Pages shown side by side in the preview; 0 until the user chose.
   long previewPages = 0;
   WindowPlace window;
-  // The hours owed on each Monday to Friday (Ansicht > Sollzeit), in
-  // seconds; nothing when none is set.
-  std::optional<int64_t> targetSeconds;
+  // Ansicht > Sollzeit: the targets, holidays, absences and balance
+  // carried in.
+  OfficeSettings office;
+  // Whose Arbeitszeitnachweis the window writes (UTF-8).
+  std::string timesheetName;
   // The page in front (0 the report, 1 the overview) and the overview's
   // grouping and filters, as the window last showed them.
   int page = 0;

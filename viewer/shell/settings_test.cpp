@@ -66,5 +66,63 @@ TEST_F(SettingsFileTest, OverviewValuesThatAreNotThePagesOwnAreDropped) {
   EXPECT_FALSE(reversed.overview.filter.to);
 }
 
+
+// The account of Ansicht > Sollzeit and the timesheet's name come back as
+// they were, in keys named like the options they stand for; what else the
+// file holds is kept.
+TEST_F(SettingsFileTest, AccountAndTimesheetNameComeBack) {
+  Write("[Settings]\nPreviewPages=2\n[Elsewhere]\nKept=yes\n");
+  Settings settings = LoadSettings(File());
+  WeekdayTargets week;
+  week.seconds = {8 * 3600, 8 * 3600, 8 * 3600, 8 * 3600, 6 * 3600, 0, 0};
+  settings.office = {week, HolidayRegion::kBY, "/home/ä/Urlaub 2024.txt", -(90 * 60)};
+  settings.timesheetName = "Erika Mustermann";
+  SaveSettings(settings, File());
+  EXPECT_EQ(Read(),
+            "[Settings]\nPreviewPages=2\nTarget=Mo-Do=8:00,Fr=6:00\nHolidays=BY\nAbsences=/home/ä/Urlaub 2024.txt\n"
+            "BalanceStart=-1:30\nTimesheetName=Erika Mustermann\n[Elsewhere]\nKept=yes\n[Overview]\nPage=0\n"
+            "Grouping=day\nFrom=\nTo=\nProgram=\n");
+  const Settings loaded = LoadSettings(File());
+  EXPECT_EQ(loaded.office, settings.office);
+  EXPECT_EQ(loaded.timesheetName, "Erika Mustermann");
+  // Taken away again, the keys go.
+  SaveSettings(Settings{}, File());
+  for (const char* key : {"Target", "Holidays", "Absences", "BalanceStart", "TimesheetName"})
+    EXPECT_EQ(Read().find(key), std::string::npos) << key << " in\n" << Read();
+}
+
+// A file of an older version keeps its one target for Monday to Friday;
+// values that are not what the options take are not set, and a value of
+// more than one line is not written.
+TEST_F(SettingsFileTest, OlderFilesAndWrongValuesAreReadAsTheOptionsWould) {
+  Write("[Settings]\nTarget=7:45\n");
+  const Settings old = LoadSettings(File());
+  EXPECT_EQ(old.office.targets, WeekdayTargets::MondayToFriday(7 * 3600 + 45 * 60));
+  EXPECT_FALSE(old.office.holidays);
+  EXPECT_EQ(old.office.absencesPath, "");
+  EXPECT_FALSE(old.office.balanceStart);
+  // Saved unchanged, it stays readable for the older version.
+  SaveSettings(old, File());
+  EXPECT_NE(Read().find("[Settings]\nTarget=7:45\n"), std::string::npos) << Read();
+
+  Write("[settings]\ntarget=Mo-Fr=8:00,Mo=6:00\nholidays=XX\nbalancestart=8:75\n");
+  const Settings wrong = LoadSettings(File());
+  EXPECT_FALSE(wrong.office.targets);
+  EXPECT_FALSE(wrong.office.holidays);
+  EXPECT_FALSE(wrong.office.balanceStart);
+  Write("[Settings]\nTarget=24:01\nHolidays=by\nBalanceStart=-0:30\n");
+  const Settings edges = LoadSettings(File());
+  EXPECT_FALSE(edges.office.targets);
+  EXPECT_EQ(edges.office.holidays, HolidayRegion::kBY);
+  EXPECT_EQ(edges.office.balanceStart, -30 * 60);
+
+  Settings twoLines;
+  twoLines.office.absencesPath = "/tmp/a\nb";
+  twoLines.timesheetName = "A\rB";
+  SaveSettings(twoLines, File());
+  EXPECT_EQ(Read().find("Absences"), std::string::npos) << Read();
+  EXPECT_EQ(Read().find("TimesheetName"), std::string::npos) << Read();
+}
+
 }  // namespace
 }  // namespace korvzeit

@@ -22,6 +22,7 @@
 #include "printout.h"
 #include "report_canvas.h"
 #include "resources.h"
+#include "timesheet_dialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CKorvZeitView, wxView);
 
@@ -37,6 +38,8 @@ wxBEGIN_EVENT_TABLE(CKorvZeitView, wxView)
   EVT_FIND_CLOSE(wxID_ANY, CKorvZeitView::OnFindDialogClose)
   EVT_MENU(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnExport)
   EVT_UPDATE_UI(korvzeit::ID_FILE_EXPORT, CKorvZeitView::OnUpdateNeedsLog)
+  EVT_MENU(korvzeit::ID_FILE_TIMESHEET, CKorvZeitView::OnTimesheet)
+  EVT_UPDATE_UI(korvzeit::ID_FILE_TIMESHEET, CKorvZeitView::OnUpdateNeedsLog)
   EVT_UPDATE_UI(wxID_PREVIEW, CKorvZeitView::OnUpdateNeedsLog)
   EVT_UPDATE_UI(wxID_PRINT, CKorvZeitView::OnUpdateNeedsLog)
 wxEND_EVENT_TABLE()
@@ -85,7 +88,7 @@ bool CKorvZeitView::OnCreate(wxDocument* doc, long flags) {
   if (auto* manager = dynamic_cast<CKorvZeitDocManager*>(doc->GetDocumentManager())) {
     text_->SetDropTarget(new DropTarget(*manager));
     overview_->SetDropTarget(new DropTarget(*manager));
-    overview_->SetTarget(manager->Settings().targetSeconds);
+    overview_->SetOffice(manager->Settings().office);
     overview_->Choose(manager->Settings().overview);
     pages_->SetSelection(static_cast<size_t>(manager->Settings().page));
   }
@@ -153,8 +156,8 @@ void CKorvZeitView::ShowLogs(const std::vector<wxString>& paths) {
   overview_->ShowLogs(paths);
 }
 
-void CKorvZeitView::SetTarget(const std::optional<int64_t>& targetSeconds) {
-  overview_->SetTarget(targetSeconds);
+void CKorvZeitView::SetOffice(const korvzeit::OfficeSettings& office) {
+  overview_->SetOffice(office);
 }
 
 void CKorvZeitView::StopReading() {
@@ -417,7 +420,7 @@ korvzeit::TextPlace CKorvZeitView::SearchStart() const {
   return start;
 }
 
-// Exporting, previewing and printing take a log's report.
+// Exporting, the timesheet, previewing and printing take a log's report.
 void CKorvZeitView::OnUpdateNeedsLog(wxUpdateUIEvent& event) { event.Enable(!shownLog_.empty()); }
 
 void CKorvZeitView::OnExport(wxCommandEvent&) {
@@ -446,6 +449,39 @@ bool CKorvZeitView::ExportTo(const wxString& path, korvzeit::ExportKind kind) {
     for (const wxString& log : shownLogs_) command.files.push_back(log.utf8_string());
   }
   const std::optional<std::string> error = korvzeit::ExportToFile(command, kind, path.utf8_string());
+  if (!error) {
+    ShowStatus(wxString());
+    return true;
+  }
+  ShowWarning(*error);
+  return false;
+}
+
+void CKorvZeitView::OnTimesheet(wxCommandEvent&) {
+  auto* manager = dynamic_cast<CKorvZeitDocManager*>(GetDocumentManager());
+  if (!manager || shownLog_.empty()) return;
+  CTimesheetDialog choice(GetFrame(), korvzeit::DefaultTimesheetMonth(shownLog_.utf8_string()),
+                          manager->Settings().timesheetName);
+  korvzeit::TimesheetMonth month;
+  std::string name;
+  if (choice.ShowModal() != wxID_OK || !choice.Read(month, name)) return;
+  manager->RememberTimesheetName(name);
+  wxFileDialog dialog(GetFrame(), korvzeit::Text(korvzeit::text::kTimesheetTitle), wxString(),
+                      wxString::Format("Arbeitszeitnachweis-%04d-%02d.pdf", month.year, month.month),
+                      korvzeit::Text(korvzeit::text::kTimesheetFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return;
+  wxString path = dialog.GetPath();
+  if (korvzeit::ExportKindOfName(path.utf8_string()) != korvzeit::ExportKind::kPdf) path += ".pdf";
+  WriteTimesheet(month, name, path);
+}
+
+bool CKorvZeitView::WriteTimesheet(const korvzeit::TimesheetMonth& month, const std::string& name,
+                                   const wxString& path) {
+  auto* manager = dynamic_cast<CKorvZeitDocManager*>(GetDocumentManager());
+  if (!manager) return false;
+  wxBusyCursor busy;
+  const std::optional<std::string> error = korvzeit::ExportTimesheet(
+      month, name, manager->Settings().office, shownLog_.utf8_string(), path.utf8_string());
   if (!error) {
     ShowStatus(wxString());
     return true;

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "export_file.h"
+#include "office_settings.h"
+#include "timesheet.h"
 
 #include "report.h"
 #include "report_follower.h"
@@ -73,12 +75,18 @@ class CKorvZeitView : public wxView {
   // Every log of the set shown, that one first.
   const std::vector<wxString>& ShownLogs() const { return shownLogs_; }
 
-  // The overview sums against this target (nothing for none).
-  void SetTarget(const std::optional<int64_t>& targetSeconds);
+  // The overview sums with this working-time account.
+  void SetOffice(const korvzeit::OfficeSettings& office);
   // Writes the page in front (the report, or the overview with its
   // grouping, filters and target) to path as kind; a failure is told as a
   // warning and leaves no file. True when the file was written.
   bool ExportTo(const wxString& path, korvzeit::ExportKind kind);
+
+  // Datei > Arbeitszeitnachweis: writes the month's timesheet of the
+  // shown log for name, with the account of Ansicht > Sollzeit, to path as
+  // "KorvZeit --timesheet --pdf" writes it; a failure is told as a warning
+  // and leaves no file. True when the file was written.
+  bool WriteTimesheet(const korvzeit::TimesheetMonth& month, const std::string& name, const wxString& path);
 
   // Notes the page in front and the overview's choice in the settings
   // as the window closes.
@@ -101,6 +109,7 @@ class CKorvZeitView : public wxView {
   void OnFindDialog(wxFindDialogEvent& event);
   void OnFindDialogClose(wxFindDialogEvent& event);
   void OnExport(wxCommandEvent& event);
+  void OnTimesheet(wxCommandEvent& event);
   void OnUpdateNeedsLog(wxUpdateUIEvent& event);
   void ShowLogs(const std::vector<wxString>& paths);
   // Starts the report of the set's log index in the lines being written.

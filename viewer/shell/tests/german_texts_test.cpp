@@ -51,7 +51,7 @@ TEST_F(GermanTextsTest, DialogsShortcutsAndToolkitSpeakGerman) {
   find->Close(true);
   run.Pump();
 
-  CTargetDialog target(run.frame(), std::nullopt);
+  CTargetDialog target(run.frame(), OfficeSettings{});
   EXPECT_EQ(ButtonLabels(target), (std::vector<std::string>{"&OK", "Ab&brechen"}));
 
   // The names GTK draws beside menu items, and its own dialogs' words (the

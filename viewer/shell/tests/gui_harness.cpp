@@ -5,6 +5,7 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include <chrono>
 #include <cstdio>
@@ -66,15 +67,46 @@ void WriteLog(const std::filesystem::path& path, const std::vector<Period>& peri
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string HeadlessReport(const std::filesystem::path& path) {
+std::string BatchOutput(const std::vector<std::string>& args) {
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
-  korvzeit::RunWithoutWindow({"--report", path.string()}, out, err, [] { return false; });
+  korvzeit::RunWithoutWindow(args, out, err, [] { return false; });
   std::string text;
   std::rewind(out);
   for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
   std::fclose(out);
   std::fclose(err);
+  return text;
+}
+
+std::string HeadlessReport(const std::filesystem::path& path) { return BatchOutput({"--report", path.string()}); }
+
+std::string ChildrenThatDoNotFit(wxWindow& window) {
+  const wxRect client(wxPoint(0, 0), window.GetClientSize());
+  std::string misfits;
+  for (wxWindow* child : window.GetChildren()) {
+    if (!child->IsShown()) continue;
+    const wxRect rect = child->GetRect();
+    if (!client.Contains(rect) || rect.height < child->GetBestSize().y) {
+      misfits += "\"" + ToUtf8(child->GetLabel()) + "\" at y " + std::to_string(rect.y) + " height " +
+                 std::to_string(rect.height) + " of " + std::to_string(child->GetBestSize().y) + "\n";
+    }
+  }
+  return misfits;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string PdfText(const std::filesystem::path& pdf) {
+  std::string text;
+  if (std::FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+    pclose(pipe);
+  }
   return text;
 }
 

@@ -17,6 +17,7 @@ class CKorvZeitApp;
 class CKorvZeitDocManager;
 class CMainFrame;
 class wxEventLoopBase;
+class wxWindow;
 class CReportCanvas;
 
 namespace korvzeit::test {
@@ -35,8 +36,17 @@ std::vector<Period> SamplePeriods(int count = 3);
 void WriteLog(const std::filesystem::path& path, const std::vector<Period>& periods,
               int32_t recordCount = -1);
 
+// What "KorvZeit ARGS" writes on standard output.
+std::string BatchOutput(const std::vector<std::string>& args);
 // The text that "KorvZeit --report path" writes.
 std::string HeadlessReport(const std::filesystem::path& path);
+// The shown children of window that do not lie within it or lack the
+// height they need, one line each; empty when all fit.
+std::string ChildrenThatDoNotFit(wxWindow& window);
+// A file's bytes.
+std::string FileText(const std::filesystem::path& path);
+// The text of a PDF file, as pdftotext reads it.
+std::string PdfText(const std::filesystem::path& pdf);
 
 // A fresh folder for one test; the settings live in it too.
 class TempDir {

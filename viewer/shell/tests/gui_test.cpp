@@ -844,7 +844,7 @@ TEST_F(GuiTest, ScreenshotOfTheSplitChart) {
   RunningApp run({KORVZEIT_SAMPLE_LOG});
   COverviewPage& page = *run.manager().Document()->View()->Overview();
   OfficeSettings office;
-  office.weekdayTargets = ParseWeekdayTargets("Mo-Do=8:00,Fr=6:00");
+  office.targets = ParseWeekdayTargets("Mo-Do=8:00,Fr=6:00");
   page.SetOffice(office);
   run.manager().Document()->View()->Pages()->SetSelection(1);
   OverviewChoice choice;

@@ -28,24 +28,6 @@
 namespace korvzeit::test {
 namespace {
 
-std::string FileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// What "KorvZeit ARGS" writes on standard output.
-std::string BatchOutput(const std::vector<std::string>& args) {
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  RunWithoutWindow(args, out, err, [] { return false; });
-  std::rewind(out);
-  std::string text;
-  for (int c; (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
-  std::fclose(out);
-  std::fclose(err);
-  return text;
-}
-
 // The rows of the summary table that "KorvZeit --summary ARGS" prints, each
 // split into its fields, the total row last.
 std::vector<std::vector<std::string>> SummaryTable(const std::vector<std::string>& args) {
@@ -209,16 +191,17 @@ TEST_F(OverviewTest, TargetDialogTakesOnlyHoursAndMinutes) {
       {"24:00", true, 24 * 3600}, {"24:01", false, {}},               {"8:60", false, {}},
       {"8", false, {}},           {"8:5", false, {}},                 {"acht", false, {}},
   };
-  CTargetDialog dialog(run.frame(), std::nullopt);
+  CTargetDialog dialog(run.frame(), OfficeSettings{});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     dialog.Field()->SetValue(wxString::FromUTF8(c.entry));
     dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    std::optional<int64_t> seconds = -1;
-    EXPECT_EQ(dialog.Read(seconds), c.valid);
+    OfficeSettings read;
+    read.targets = WeekdayTargets{};
+    EXPECT_EQ(dialog.Read(read), c.valid);
     EXPECT_EQ(dialog.FindWindow(wxID_OK)->IsEnabled(), c.valid);
     if (c.valid) {
-      EXPECT_EQ(seconds, c.seconds);
+      EXPECT_EQ(read.targets, c.seconds ? std::optional(WeekdayTargets::MondayToFriday(*c.seconds)) : std::nullopt);
     }
   }
 }
@@ -227,20 +210,14 @@ TEST_F(OverviewTest, TargetDialogTakesOnlyHoursAndMinutes) {
 // size.
 TEST_F(OverviewTest, TargetDialogFitsItsMessage) {
   RunningApp run({});
-  CTargetDialog dialog(run.frame(), std::nullopt);
+  CTargetDialog dialog(run.frame(), OfficeSettings{});
   dialog.Show();
   run.Pump(100);
   const int buttonHeight = dialog.FindWindow(wxID_OK)->GetSize().y;
   dialog.Field()->SetValue("8:75");
   dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
   run.Pump(100);
-  const wxRect client(wxPoint(0, 0), dialog.GetClientSize());
-  for (wxWindow* child : dialog.GetChildren()) {
-    if (!child->IsShown()) continue;
-    SCOPED_TRACE(ToUtf8(child->GetLabel()));
-    EXPECT_TRUE(client.Contains(child->GetRect())) << child->GetRect().y << "+" << child->GetRect().height;
-    EXPECT_GE(child->GetSize().y, child->GetBestSize().y);
-  }
+  EXPECT_EQ(ChildrenThatDoNotFit(dialog), "");
   EXPECT_EQ(dialog.FindWindow(wxID_OK)->GetSize().y, buttonHeight);
   EXPECT_EQ(dialog.FindWindow(wxID_CANCEL)->GetSize().y, buttonHeight);
   dialog.Hide();
@@ -375,17 +352,6 @@ TEST_F(OverviewTest, PageInFrontAndItsFieldsAreKeptInTheSettingsFile) {
   EXPECT_NE(FileText(settings).find("[Overview]\nPage=1\nGrouping=month\nFrom=2024-03-01\nTo=\nProgram=quendrix\n"),
             std::string::npos)
       << FileText(settings);
-}
-
-// The text PDF of a file, as pdftotext reads it.
-std::string PdfText(const std::filesystem::path& pdf) {
-  std::string text;
-  if (std::FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' -").c_str(), "r")) {
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
-    pclose(pipe);
-  }
-  return text;
 }
 
 TEST_F(OverviewTest, ExportWritesWhatTheCommandLineWrites) {
@@ -568,7 +534,7 @@ TEST_F(OverviewTest, TableShowsNotesAndTheAccountAsTheCommandLine) {
     std::vector<std::string> args = ArgsOf(c.page, KORVZEIT_SAMPLE_LOG);
     OfficeSettings office;
     if (*c.weekdayTargets) {
-      office.weekdayTargets = ParseWeekdayTargets(c.weekdayTargets);
+      office.targets = ParseWeekdayTargets(c.weekdayTargets);
       if (c.page.grouping != 3) args.insert(args.begin(), std::string("--target=") + c.weekdayTargets);
     }
     // The program rows count no days: the command line takes no holidays
@@ -587,8 +553,12 @@ TEST_F(OverviewTest, TableShowsNotesAndTheAccountAsTheCommandLine) {
       office.balanceStart = ParseBalance(c.balanceStart);
       args.insert(args.begin(), std::string("--balance-start=") + c.balanceStart);
     }
-    EXPECT_EQ(page.SetOffice(office), std::nullopt);
+    // The page's own target first, then the account of Ansicht > Sollzeit
+    // with it.
     SetOnPage(run, page, c.page);
+    if (!office.targets && *c.page.target) office.targets = WeekdayTargets::MondayToFriday(*ParseTarget(c.page.target));
+    run.manager().SetOffice(office);
+    run.Pump();
     const auto expected = SummaryCells(args);
     ASSERT_GT(expected.size(), 2u);
     EXPECT_EQ(CellsOnPage(page), expected);
@@ -596,22 +566,26 @@ TEST_F(OverviewTest, TableShowsNotesAndTheAccountAsTheCommandLine) {
   EXPECT_TRUE(run.warnings().empty());
 }
 
-// An absences file with a wrong line is named with its line; the page
-// sums without absences.
+// An absences file with a wrong line is named with its line in the status
+// bar; the page sums without absences.
 TEST_F(OverviewTest, MalformedAbsencesFileIsToldAndLeftOut) {
   RunningApp run({KORVZEIT_SAMPLE_LOG});
   COverviewPage& page = *View(run).Overview();
   View(run).Pages()->SetSelection(1);
   const auto file = dir / "abwesend.txt";
   std::ofstream(file) << "2024-03-05 Urlaub\n2024-03-32 Krank\n";
-  OfficeSettings office;
-  office.absencesPath = file.string();
-  const std::optional<std::string> error = page.SetOffice(office);
-  ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->find(file.string()), std::string::npos) << *error;
-  EXPECT_NE(error->find("Zeile 2"), std::string::npos) << *error;
   SetOnPage(run, page, {0, "", "", 0, "8:00"});
-  EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", "--target=8:00", KORVZEIT_SAMPLE_LOG}));
+  OfficeSettings office;
+  office.targets = WeekdayTargets::MondayToFriday(8 * 3600);
+  office.absencesPath = file.string();
+  run.manager().SetOffice(office);
+  run.Pump();
+  const std::string told = run.frame()->GetStatusBar()->GetStatusText().utf8_string();
+  EXPECT_NE(told.find(file.string()), std::string::npos) << told;
+  EXPECT_NE(told.find("Zeile 2"), std::string::npos) << told;
+  // The account stays (an absences file was chosen), without absences.
+  EXPECT_EQ(CellsOnPage(page),
+            SummaryCells({"--summary=day", "--target=8:00", "--balance-start=0:00", KORVZEIT_SAMPLE_LOG}));
 }
 
 // "Aufteilung: nach Programm" gives the table the text's columns of
