@@ -9,10 +9,10 @@
 # texts, exit statuses, compiled files, listings and working files must be
 # the same. dravomac.exe --check and m2edump.exe --listing keep their laws
 # (m2edump's listing of a compiled file is the KORV2D.INT written with it),
-# a failed run leaves the old output whole, a folder given for a file is
-# refused in the same words, output and errors sent to one file keep their
-# order, and dravomac-lsp.exe answers a session through a pipe as the
-# Linux server does. Wine runs in a prefix of
+# a failed run leaves the old output whole, kvzgen.exe writes the same
+# logs, a folder given for a file is refused in the same words, output and
+# errors sent to one file keep their order, and dravomac-lsp.exe answers a
+# session through a pipe as the Linux server does. Wine runs in a prefix of
 # its own under WORK_DIR.
 set -euo pipefail
 
@@ -179,6 +179,19 @@ done
 both korvbef build KAPUTT.txt ALT.BEF
 same "korvbef build of a malformed list" .out .err .status ALT.BEF
 
+# kvzgen.exe writes the same log from the same list, also from one with a
+# byte-order mark and CR LF line ends, and the same made-up one.
+for side in "$linux" "$windows"; do
+  cp "$source_dir/examples/worktime.txt" "$side/"
+  { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$source_dir/examples/worktime.txt"; } >"$side/WINDOWS.txt"
+done
+both kvzgen worktime.txt worktime.kvz
+same "kvzgen worktime.txt" .out .err .status worktime.kvz
+both kvzgen WINDOWS.txt WINDOWS.kvz
+same "kvzgen of a list written on Windows" .out .err .status WINDOWS.kvz
+both kvzgen --generate 2000 generated.kvz
+same "kvzgen --generate" .out .err .status generated.kvz
+
 # Wrong calls: the same words and statuses.
 both m2edump
 same "m2edump without a file" .out .err .status
@@ -199,6 +212,8 @@ both m2edump ORDNER.M2E
 same "m2edump of a folder" .out .err .status
 both korvbef dump ORDNER.BEF
 same "korvbef dump of a folder" .out .err .status
+both kvzgen ORDNER.M2S ORDNER.kvz
+same "kvzgen of a folder" .out .err .status
 cp "$source_dir/examples/RECHTECK.M2S" "$linux/" && cp "$source_dir/examples/RECHTECK.M2S" "$windows/"
 KORV2D_BEF=ORDNER.BEF both dravomac RECHTECK
 same "dravomac with a folder for its definition file" .out .err .status

@@ -14,7 +14,7 @@ if (($# != 1)); then
   exit 2
 fi
 linux_bin=$1/bin
-for program in dravomac korvbef m2edump dravomac-lsp; do
+for program in dravomac korvbef m2edump kvzgen dravomac-lsp; do
   if [ ! -x "$linux_bin/$program" ]; then
     echo "windows tests skipped: $linux_bin/$program is not built" >&2
     exit 1
