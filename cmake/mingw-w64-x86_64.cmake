@@ -32,11 +32,9 @@ endif()
 # /usr/include, the Linux C library's headers among them).
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/windows/nlohmann_json)
 
-# The POSIX calls MinGW-w64's C library lacks come from one header, included
-# before every source (common/platform/windows/include/posix_on_windows.h).
-get_filename_component(korv_posix_shims ${CMAKE_CURRENT_LIST_DIR}/../common/platform/windows/include ABSOLUTE)
-set(CMAKE_CXX_FLAGS_INIT
-    "-I${korv_posix_shims} -include posix_on_windows.h -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0601")
+# What differs between POSIX and Windows is in the platform layer
+# (common/platform/): no POSIX name is supplied here.
+set(CMAKE_CXX_FLAGS_INIT "-DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0601")
 
 # Programs that run without DLLs beside them: the C++ runtime, libgcc and
 # the threads library are linked in.

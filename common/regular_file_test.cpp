@@ -51,14 +51,14 @@ TEST(RegularFile, OnlyARegularFileIsOpenedAndTheKindOfAnyOtherIsKnown) {
   const struct {
     std::string path;
     int code;
-    mode_t kind;  // S_IFMT bits of the refused file, 0 for none
+    FileKind kind;
   } cases[] = {
-      {dir + "/file", 0, 0},
-      {dir + "/missing", ENOENT, 0},
-      {dir + "/directory", EISDIR, S_IFDIR},
-      {dir + "/fifo", EINVAL, S_IFIFO},
-      {dir + "/socket", ENXIO, S_IFSOCK},
-      {"/dev/null", EINVAL, S_IFCHR},
+      {dir + "/file", 0, FileKind::none},
+      {dir + "/missing", ENOENT, FileKind::none},
+      {dir + "/directory", EISDIR, FileKind::directory},
+      {dir + "/fifo", EINVAL, FileKind::fifo},
+      {dir + "/socket", ENXIO, FileKind::socket},
+      {"/dev/null", EINVAL, FileKind::device},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -67,7 +67,7 @@ TEST(RegularFile, OnlyARegularFileIsOpenedAndTheKindOfAnyOtherIsKnown) {
     const int fd = open_regular_file(c.path, size, refusal);
     EXPECT_EQ(fd >= 0, c.code == 0);
     EXPECT_EQ(refusal.code, c.code);
-    EXPECT_EQ(refusal.mode & S_IFMT, c.kind);
+    EXPECT_EQ(refusal.kind, c.kind);
     EXPECT_EQ(size, c.code == 0 ? 5 : 0);
     if (fd >= 0) ::close(fd);
   }

@@ -21,4 +21,9 @@ bool stream_is_file(std::FILE* stream, const std::string& path) {
   return ::fstat(::fileno(stream), &open) == 0 && ::stat(path.c_str(), &named) == 0 && same(open, named);
 }
 
+bool descriptors_share_a_file(int first, int second) {
+  struct stat a {}, b {};
+  return ::fstat(first, &a) == 0 && ::fstat(second, &b) == 0 && same(a, b);
+}
+
 }  // namespace korv

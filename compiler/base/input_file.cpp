@@ -1,6 +1,5 @@
 #include "base/input_file.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,11 +12,15 @@ namespace dravo {
 namespace {
 
 // What a file that is no regular file is, in the words of the messages.
-const char* kind_of(mode_t mode) {
-  if (S_ISDIR(mode)) return "keine Datei, sondern ein Verzeichnis";
-  if (S_ISFIFO(mode)) return "keine Datei, sondern eine FIFO";
-  if (S_ISSOCK(mode)) return "keine Datei, sondern ein Socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "keine Datei, sondern ein Geraet";
+const char* kind_of(korv::FileKind kind) {
+  switch (kind) {
+    case korv::FileKind::none: return "";
+    case korv::FileKind::directory: return "keine Datei, sondern ein Verzeichnis";
+    case korv::FileKind::fifo: return "keine Datei, sondern eine FIFO";
+    case korv::FileKind::socket: return "keine Datei, sondern ein Socket";
+    case korv::FileKind::device: return "keine Datei, sondern ein Geraet";
+    case korv::FileKind::other: break;
+  }
   return "keine regulaere Datei";
 }
 
@@ -27,7 +30,7 @@ InputStream open_input_file(const std::string& path, int64_t& size, InputRefusal
   korv::RegularFileRefusal refused;
   const int fd = korv::open_regular_file(path, size, refused);
   if (fd < 0) {
-    refusal = InputRefusal{refused.code, refused.mode != 0 ? kind_of(refused.mode) : ""};
+    refusal = InputRefusal{refused.code, kind_of(refused.kind)};
     return nullptr;
   }
   std::FILE* f = ::fdopen(fd, "rb");

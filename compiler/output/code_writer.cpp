@@ -27,6 +27,7 @@
 #include "output/codepage.h"
 #include "output/compiled_format.h"
 #include "base/little_endian.h"
+#include "positioned_io.h"
 
 namespace dravo {
 
@@ -208,12 +209,12 @@ void CodeWriter::write_words_at(std::vector<WordPatch>& patches) {
     }
     const int64_t size = int64_t{patches[end - 1].pos} + 4 - start;
     block.resize(static_cast<std::size_t>(size));
-    if (pread(fd, block.data(), block.size(), start) != static_cast<ssize_t>(size)) {
+    if (korv::read_at(fd, block.data(), block.size(), start) != size) {
       for (; i < end; ++i) write_word_at(patches[i].pos, patches[i].value);
       continue;
     }
     for (; i < end; ++i) put_le32(block.data() + (patches[i].pos - start), patches[i].value);
-    const ssize_t put = pwrite(fd, block.data(), block.size(), start);
+    const int64_t put = korv::write_at(fd, block.data(), block.size(), start);
     (void)put;
   }
 }
@@ -244,7 +245,7 @@ void CodeWriter::put_at(int64_t pos, const uint8_t* bytes, std::size_t size) {
 void CodeWriter::read_file(int64_t pos, uint8_t* bytes, std::size_t size) {
   const int fd = fileno(file_);
   if (fd >= 0 && std::fflush(file_) == 0) {
-    const ssize_t got = pread(fd, bytes, size, pos);
+    const int64_t got = korv::read_at(fd, bytes, size, pos);
     (void)got;
     return;
   }
@@ -258,7 +259,7 @@ void CodeWriter::read_file(int64_t pos, uint8_t* bytes, std::size_t size) {
 void CodeWriter::write_file(int64_t pos, const uint8_t* bytes, std::size_t size) {
   const int fd = fileno(file_);
   if (fd >= 0 && std::fflush(file_) == 0) {
-    if (pwrite(fd, bytes, size, pos) != static_cast<ssize_t>(size)) fail(" ", errno);
+    if (korv::write_at(fd, bytes, size, pos) != static_cast<int64_t>(size)) fail(" ", errno);
     return;
   }
   if (std::fseek(file_, pos, SEEK_SET) != 0 || std::fwrite(bytes, 1, size, file_) != size) {

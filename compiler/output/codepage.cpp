@@ -1,29 +1,19 @@
 #include "output/codepage.h"
 
-#include <iconv.h>
-
 #include <array>
 #include <cstdint>
 
 #include "base/little_endian.h"
+#include "windows_1252.h"
 
 namespace dravo {
 
 namespace {
 
-// The code unit of each of the 256 bytes, asked of the system's converter
-// once for the whole process: every byte of Windows-1252 stands for exactly
-// one UTF-16 code unit, and a table is cheaper than a conversion per text.
+// Every byte of Windows-1252 stands for exactly one UTF-16 code unit, and
+// a table is cheaper than a conversion per text.
 class Cp1252Table {
  public:
-  Cp1252Table() {
-    const iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1252");
-    for (int byte = 0; byte < 256; ++byte) {
-      units_[static_cast<std::size_t>(byte)] = static_cast<char16_t>(byte);
-      if (cd != no_converter) units_[static_cast<std::size_t>(byte)] = converted(cd, byte);
-    }
-    if (cd != no_converter) iconv_close(cd);
-  }
   char16_t operator[](unsigned char byte) const { return units_[byte]; }
 
   int byte_of(char32_t code_point) const {
@@ -35,25 +25,7 @@ class Cp1252Table {
   }
 
  private:
-  static inline const iconv_t no_converter = reinterpret_cast<iconv_t>(-1);
-
-  // The byte's code unit, or its own value when the converter refuses it.
-  static char16_t converted(iconv_t cd, int byte) {
-    char in = static_cast<char>(byte);
-    char* in_ptr = &in;
-    std::size_t in_left = 1;
-    uint8_t out[4];
-    char* out_ptr = reinterpret_cast<char*>(out);
-    std::size_t out_left = sizeof out;
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    const std::size_t result = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    if (result == static_cast<std::size_t>(-1) || sizeof out - out_left != 2) {
-      return static_cast<char16_t>(byte);
-    }
-    return get_le16(out);
-  }
-
-  std::array<char16_t, 256> units_{};
+  const std::array<char16_t, 256>& units_ = korv::windows_1252_units();
 };
 
 const Cp1252Table& cp1252_table() {

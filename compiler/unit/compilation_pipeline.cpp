@@ -10,6 +10,7 @@
 #include "output/listing.h"
 #include "parse/parse.h"
 #include "unit/source_encoding.h"
+#include "positioned_io.h"
 
 namespace dravo {
 
@@ -47,7 +48,7 @@ class CompiledDescriptor final : public CompiledSource {
   explicit CompiledDescriptor(int fd) : fd_(fd) {}
   std::size_t read(uint8_t* into, std::size_t size) override {
     for (;;) {
-      const ssize_t got = ::pread(fd_, into, size, offset_);
+      const int64_t got = korv::read_at(fd_, into, size, offset_);
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) return 0;
       offset_ += got;
@@ -57,7 +58,7 @@ class CompiledDescriptor final : public CompiledSource {
 
  private:
   int fd_;
-  off_t offset_ = 0;
+  int64_t offset_ = 0;
 };
 
 // The listing of the compiled file, which is left positioned after what

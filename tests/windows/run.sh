@@ -9,7 +9,9 @@
 # texts, exit statuses, compiled files, listings and working files must be
 # the same. dravomac.exe --check and m2edump.exe --listing keep their laws
 # (m2edump's listing of a compiled file is the KORV2D.INT written with it),
-# a failed run leaves the old output whole, and dravomac-lsp.exe answers a
+# a failed run leaves the old output whole, kvzgen.exe writes the same
+# logs, a folder given for a file is refused in the same words, output and
+# errors sent to one file keep their order, and dravomac-lsp.exe answers a
 # session through a pipe as the Linux server does. Wine runs in a prefix of
 # its own under WORK_DIR.
 set -euo pipefail
@@ -49,6 +51,7 @@ mkdir -p "$linux" "$windows"
 
 # run SIDE PROGRAM ARG...: PROGRAM of SIDE (linux or windows) in SIDE's
 # folder; its output, errors and status are kept in .out, .err and .status.
+# With joined=1 both streams go to one file (2>&1), .out, and .err is empty.
 run() {
   local side=$1 program=$2
   shift 2
@@ -58,7 +61,12 @@ run() {
     command=("$wine" "$windows_bin/$program.exe")
   fi
   local status=0
-  (cd "$folder" && "${command[@]}" "$@" >"$folder/.out" 2>"$folder/.err" </dev/null) || status=$?
+  if ((${joined:-0})); then
+    (cd "$folder" && "${command[@]}" "$@" >"$folder/.out" 2>&1 </dev/null) || status=$?
+    : >"$folder/.err"
+  else
+    (cd "$folder" && "${command[@]}" "$@" >"$folder/.out" 2>"$folder/.err" </dev/null) || status=$?
+  fi
   echo "$status" >"$folder/.status"
 }
 
@@ -145,6 +153,14 @@ checks=$((checks + 1))
 [ "$(cat "$windows/.status")" = 1 ] && [ "$(cat "$windows/FEHLT.M2E")" = "the old compiled file" ] ||
   fail "a failed run of dravomac.exe did not leave the old FEHLT.M2E whole"
 
+# Output and errors into one file: the lines in the order they were
+# written, as on Linux (the error lines between the banner and the summary).
+joined=1 both dravomac FEHLT
+same "dravomac FEHLT >file 2>&1" .out .status
+checks=$((checks + 1))
+grep -q "Fehler 201" <(sed -n 3p "$windows/.out") ||
+  fail "dravomac.exe FEHLT >file 2>&1 did not write the first error right after the banner"
+
 # A file name with umlauts: the same run, the compiled file under that name.
 for side in "$linux" "$windows"; do
   rm -f "$side"/*.M2E "$side"/*.MBE
@@ -163,6 +179,19 @@ done
 both korvbef build KAPUTT.txt ALT.BEF
 same "korvbef build of a malformed list" .out .err .status ALT.BEF
 
+# kvzgen.exe writes the same log from the same list, also from one with a
+# byte-order mark and CR LF line ends, and the same made-up one.
+for side in "$linux" "$windows"; do
+  cp "$source_dir/examples/worktime.txt" "$side/"
+  { printf '\xEF\xBB\xBF'; sed 's/$/\r/' "$source_dir/examples/worktime.txt"; } >"$side/WINDOWS.txt"
+done
+both kvzgen worktime.txt worktime.kvz
+same "kvzgen worktime.txt" .out .err .status worktime.kvz
+both kvzgen WINDOWS.txt WINDOWS.kvz
+same "kvzgen of a list written on Windows" .out .err .status WINDOWS.kvz
+both kvzgen --generate 2000 generated.kvz
+same "kvzgen --generate" .out .err .status generated.kvz
+
 # Wrong calls: the same words and statuses.
 both m2edump
 same "m2edump without a file" .out .err .status
@@ -170,6 +199,25 @@ both dravomac
 same "dravomac without a source" .out .err .status
 both dravomac NICHTDA
 same "dravomac with a missing source" .out .err .status
+
+# A folder where a file is expected: refused as a folder, in Linux's words
+# and with its status (the Windows C library itself says "Permission
+# denied").
+for side in "$linux" "$windows"; do mkdir "$side/ORDNER.M2S" "$side/ORDNER.M2E" "$side/ORDNER.BEF"; done
+both dravomac ORDNER
+same "dravomac with a folder for its source" .out .err .status
+both dravomac --check ORDNER.M2S
+same "dravomac --check of a folder" .out .err .status
+both m2edump ORDNER.M2E
+same "m2edump of a folder" .out .err .status
+both korvbef dump ORDNER.BEF
+same "korvbef dump of a folder" .out .err .status
+both kvzgen ORDNER.M2S ORDNER.kvz
+same "kvzgen of a folder" .out .err .status
+cp "$source_dir/examples/RECHTECK.M2S" "$linux/" && cp "$source_dir/examples/RECHTECK.M2S" "$windows/"
+KORV2D_BEF=ORDNER.BEF both dravomac RECHTECK
+same "dravomac with a folder for its definition file" .out .err .status
+for side in "$linux" "$windows"; do rmdir "$side/ORDNER.M2S" "$side/ORDNER.M2E" "$side/ORDNER.BEF"; done
 
 # The language server: one session per example, the same answer.
 for source in "$source_dir"/examples/*.M2S; do

@@ -19,7 +19,7 @@ int open_input_file(const std::string& path, std::string& error) {
   if (fd >= 0) return fd;
   // A file that opened but is no regular file has no words of the system's
   // own (EINVAL); a directory and a file that did not open have them.
-  if (refusal.mode != 0 && refusal.code == EINVAL) {
+  if (refusal.kind != korv::FileKind::none && refusal.code == EINVAL) {
     error = "not a regular file";
   } else {
     error = std::strerror(refusal.code);

@@ -2,8 +2,7 @@
 // standard input and output.
 #include <unistd.h>
 
-#include <csignal>
-
+#include "broken_pipe.h"
 #include "command_line.h"
 #include "stdio_transport.h"
 
@@ -45,7 +44,6 @@ int main(int argc, char** argv) {
   if (line.version) return korvtools::print_version(program);
   if (!line.operands.empty())
     return korvtools::usage_error(program, "unexpected operand '" + line.operands.front() + "'", short_usage);
-  // A client that goes away is noticed by a failed write, not a signal.
-  std::signal(SIGPIPE, SIG_IGN);
+  korv::ignore_broken_pipe_signal();
   return korvlsp::serve(STDIN_FILENO, STDOUT_FILENO);
 }

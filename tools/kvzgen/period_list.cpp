@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -103,16 +102,30 @@ bool ParsePeriodLine(std::string_view line, WorkPeriod& p, bool& isPeriod, std::
   return true;
 }
 
+namespace {
+
+// The next line of list with its line end, if it has one; false when
+// nothing is left.
+bool ReadLine(std::FILE* list, std::string& line) {
+  line.clear();
+  for (int c; (c = std::getc(list)) != EOF;) {
+    line += static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  return !line.empty();
+}
+
+}  // namespace
+
 bool ReadPeriodList(std::FILE* list, std::size_t maxPeriods, std::vector<WorkPeriod>& periods,
                     ListError& error) {
-  char* buffer = nullptr;
-  std::size_t capacity = 0;
+  std::string buffer;
   error = ListError{};
   bool ok = true;
   errno = 0;
-  for (ssize_t length; ok && (length = ::getline(&buffer, &capacity, list)) >= 0;) {
+  while (ok && ReadLine(list, buffer)) {
     ++error.line;
-    std::string_view line(buffer, static_cast<std::size_t>(length));
+    std::string_view line(buffer);
     if (line.ends_with('\n')) line.remove_suffix(1);
     // Editors on Windows start a UTF-8 file with a byte-order mark.
     if (error.line == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
@@ -128,7 +141,6 @@ bool ReadPeriodList(std::FILE* list, std::size_t maxPeriods, std::vector<WorkPer
     error = ListError{0, std::strerror(errno ? errno : EIO)};
     ok = false;
   }
-  std::free(buffer);
   return ok;
 }
 

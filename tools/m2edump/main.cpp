@@ -70,7 +70,7 @@ bool read_compiled(const char* path, std::vector<uint8_t>& bytes, std::string& w
   korv::RegularFileRefusal refusal;
   const int fd = korv::open_regular_file(path, size, refusal);
   if (fd < 0) {
-    const bool not_regular = refusal.mode != 0 && refusal.code == EINVAL;
+    const bool not_regular = refusal.kind != korv::FileKind::none && refusal.code == EINVAL;
     why = std::string("kann nicht gelesen werden (") +
           (not_regular ? "keine reguläre Datei" : std::strerror(refusal.code)) + ")";
     return false;

@@ -12,7 +12,7 @@ namespace korvzeit {
 namespace {
 
 std::string RefusalReason(const korv::RegularFileRefusal& refusal) {
-  if (refusal.mode != 0 && refusal.code == EINVAL) return "keine gewöhnliche Datei";
+  if (refusal.kind != korv::FileKind::none && refusal.code == EINVAL) return "keine gewöhnliche Datei";
   return std::strerror(refusal.code);
 }
 

@@ -1,7 +1,6 @@
 #include "bin_file.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+
+#include "file_lock.h"
+#include "positioned_io.h"
+#include "regular_file.h"
 
 namespace korvzeit {
 namespace {
@@ -49,19 +52,10 @@ std::size_t CountCharacters(const std::string& text) {
   }));
 }
 
-int CheckIsRegularFile(int fd) {
-  struct stat st {};
-  if (fstat(fd, &st) != 0) return errno;
-  if (S_ISDIR(st.st_mode)) return EISDIR;
-  if (!S_ISREG(st.st_mode)) return EINVAL;
-  return 0;
-}
-
 // 0, or the error that makes the open fail. A lock that the file system
 // does not offer is not a reason to refuse the file.
 int LockFile(int fd, bool exclusive) {
-  if (flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return 0;
-  return errno == EWOULDBLOCK ? EACCES : 0;
+  return korv::try_lock_file(fd, exclusive) == korv::FileLockResult::held_elsewhere ? EACCES : 0;
 }
 
 int32_t Advanced(int32_t position, std::size_t size) {
@@ -101,15 +95,14 @@ int BinFile::OpenDescriptor(const char* mode) {
     lastError = EINVAL;
     return -1;
   }
-  int fd = ::open(path.c_str(), m.flags | O_CLOEXEC | O_NONBLOCK, 0666);
+  korv::RegularFileRefusal refusal;
+  int fd = korv::open_regular_file(path, m.flags, 0666, refusal);
   if (fd < 0) {
-    lastError = errno;
+    lastError = refusal.code;
     return -1;
   }
-  int error = CheckIsRegularFile(fd);
-  if (error == 0) error = LockFile(fd, m.exclusive);
+  int error = LockFile(fd, m.exclusive);
   if (error == 0 && m.truncate && ftruncate(fd, 0) != 0) error = errno;
-  if (error == 0 && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) error = errno;
   if (error != 0) {
     ::close(fd);
     lastError = error;
@@ -208,7 +201,7 @@ std::size_t BinFile::ReadDirect(void* data, std::size_t size) {
   auto* bytes = static_cast<unsigned char*>(data);
   std::size_t done = 0;
   while (done < size) {
-    ssize_t n = ::pread(fd_, bytes + done, size - done, offset_ + static_cast<int64_t>(done));
+    const int64_t n = korv::read_at(fd_, bytes + done, size - done, offset_ + static_cast<int64_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
@@ -237,8 +230,8 @@ bool BinFile::WriteAll(const void* data, std::size_t size) {
   const auto* bytes = static_cast<const unsigned char*>(data);
   std::size_t done = 0;
   while (done < size) {
-    ssize_t n = append_ ? ::write(fd_, bytes + done, size - done)
-                        : ::pwrite(fd_, bytes + done, size - done, offset_ + static_cast<int64_t>(done));
+    const int64_t n = append_ ? ::write(fd_, bytes + done, size - done)
+                              : korv::write_at(fd_, bytes + done, size - done, offset_ + static_cast<int64_t>(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);

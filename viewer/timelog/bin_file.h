@@ -4,7 +4,7 @@
 // and otherwise lastError says why (22 for an empty path, 36 for a path of
 // more than 259 characters, else errno; a directory gives 21 and any other
 // file that is not a regular file gives 22). While open the file holds a
-// shared advisory lock (flock) when opened for reading only, an exclusive
+// shared advisory lock (file_lock.h) when opened for reading only, an exclusive
 // one when opened for writing; a lock held the other way by someone else
 // makes the open fail with 13, as another program's sharing would.
 //

@@ -1,44 +1,17 @@
 #include "code_page.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
+
+#include "windows_1252.h"
 
 namespace korvzeit {
 namespace {
 
 using AnsiTable = std::array<char16_t, 256>;
 
-// Asks the C library's converter once for every byte, so the per-character
-// work afterwards is a table look-up.
-AnsiTable BuildAnsiTable() {
-  AnsiTable table{};
-  for (std::size_t b = 0; b < table.size(); ++b) table[b] = static_cast<char16_t>(b);
-  iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1252");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return table;
-  for (std::size_t b = 0x80; b < table.size(); ++b) {
-    char in = static_cast<char>(b);
-    unsigned char out[4] = {};
-    char* inp = &in;
-    char* outp = reinterpret_cast<char*>(out);
-    std::size_t inleft = 1;
-    std::size_t outleft = sizeof out;
-    if (iconv(cd, &inp, &inleft, &outp, &outleft) != static_cast<std::size_t>(-1) &&
-        sizeof out - outleft == 2) {
-      table[b] = static_cast<char16_t>(out[0] | (out[1] << 8));
-    }
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  }
-  iconv_close(cd);
-  return table;
-}
-
-const AnsiTable& Table() {
-  static const AnsiTable table = BuildAnsiTable();
-  return table;
-}
+const AnsiTable& Table() { return korv::windows_1252_units(); }
 
 char UnitToAnsi(char16_t unit) {
   if (unit < 0x80) return static_cast<char>(unit);

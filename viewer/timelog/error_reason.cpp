@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "disk_quota_error.h"
+
 namespace korvzeit {
 namespace {
 
@@ -10,7 +12,7 @@ struct Reason {
   const char* text;
 };
 
-constexpr Reason kReasons[] = {
+const Reason kReasons[] = {
     {ENOENT, "Datei nicht gefunden."},
     {EISDIR, "Ist ein Verzeichnis."},
     // BinFile's number for a file that is no regular file.
@@ -21,7 +23,7 @@ constexpr Reason kReasons[] = {
     {ENOTDIR, "Ein Teil des Pfads ist kein Verzeichnis."},
     {ELOOP, "Zu viele symbolische Verknüpfungen im Pfad."},
     {ENOSPC, "Datenträger voll."},
-    {EDQUOT, "Speicherkontingent erschöpft."},
+    {korv::disk_quota_error, "Speicherkontingent erschöpft."},
     {EFBIG, "Datei zu groß."},
     {EROFS, "Datenträger ist schreibgeschützt."},
     {EIO, "Ein-/Ausgabefehler des Datenträgers."},

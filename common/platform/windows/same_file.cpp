@@ -23,6 +23,16 @@ bool identity_of(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
   return known;
 }
 
+HANDLE handle_of(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+
+// Where the open file of fd lives; false for one without an identity (a
+// console, and a pipe on some systems).
+bool identity_of(int fd, BY_HANDLE_FILE_INFORMATION& info) {
+  const HANDLE handle = handle_of(fd);
+  return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK &&
+         GetFileInformationByHandle(handle, &info) != 0;
+}
+
 bool same(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
   return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
          a.nFileIndexLow == b.nFileIndexLow;
@@ -36,10 +46,17 @@ bool is_same_file(const std::string& a, const std::string& b) {
 }
 
 bool stream_is_file(std::FILE* stream, const std::string& path) {
-  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   BY_HANDLE_FILE_INFORMATION open{}, named{};
-  return handle != INVALID_HANDLE_VALUE && GetFileInformationByHandle(handle, &open) != 0 &&
-         identity_of(path, named) && same(open, named);
+  return identity_of(_fileno(stream), open) && identity_of(path, named) && same(open, named);
+}
+
+// A console or a pipe has no index to compare: two descriptors of one kind
+// of those are taken for one, which only costs the caller a buffer.
+bool descriptors_share_a_file(int first, int second) {
+  BY_HANDLE_FILE_INFORMATION a{}, b{};
+  if (identity_of(first, a) && identity_of(second, b)) return same(a, b);
+  const DWORD kind = GetFileType(handle_of(first));
+  return kind != FILE_TYPE_DISK && kind != FILE_TYPE_UNKNOWN && kind == GetFileType(handle_of(second));
 }
 
 }  // namespace korv
