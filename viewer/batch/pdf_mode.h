@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calendar_date.h"
 #include "command_line.h"
 #include "pdf_document.h"
 #include "period_set.h"
@@ -23,6 +25,11 @@ struct BuiltPdf {
   // Why no PDF is to be made of it (too many pages or summary rows).
   std::optional<std::string> refusal;
 };
+
+// The lines on top of every page: the files, the days (the filter's, else
+// first to last) and the program chosen.
+std::vector<std::string> PdfHeading(const CommandLine& command, const std::optional<CalendarDate>& first,
+                                    const std::optional<CalendarDate>& last);
 
 // The report (or with --summary the summary and its chart) of the
 // command's files; warnings and failures go to tell.

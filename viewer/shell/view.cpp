@@ -18,6 +18,8 @@
 #include "log_watch.h"
 #include "loop_probe.h"
 #include "overview_page.h"
+#include "pdf_mode.h"
+#include "pdf_printout.h"
 #include "period_set.h"
 #include "printout.h"
 #include "report_canvas.h"
@@ -112,8 +114,27 @@ void CKorvZeitView::OnChangeFilename() {
   }
 }
 
+// The page in front: the report, or the overview's summary as the PDF of
+// its settings lays it out.
 wxPrintout* CKorvZeitView::OnCreatePrintout() {
-  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_, text_->GetFont());
+  if (pages_->GetCurrentPage() == overview_) return OverviewPrintout();
+  korvzeit::CommandLine command;
+  command.files.push_back(shownLog_.utf8_string());
+  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_,
+                               korvzeit::PdfHeading(command, firstDay_, lastDay_));
+}
+
+// Nothing, after a warning, when its PDF would not be written.
+wxPrintout* CKorvZeitView::OverviewPrintout() {
+  std::string messages;
+  korvzeit::BuiltPdf pdf = korvzeit::BuildPdfContent(overview_->Command(), [&messages](const std::string& text) {
+    messages += (messages.empty() ? "" : "\n") + text;
+  });
+  if (pdf.refusal || !pdf.complete) {
+    ShowWarning(pdf.refusal ? *pdf.refusal : messages);
+    return nullptr;
+  }
+  return new CPdfPrintout(GetDocument()->GetUserReadableName(), std::move(pdf.content));
 }
 
 // Room for the lines the log's size promises (one line a record, some 64
@@ -200,7 +221,13 @@ bool CKorvZeitView::OpenLog(const wxString& path) {
 
 korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path) {
   timesWarning_.clear();
+  firstDay_.reset();
+  lastDay_.reset();
   return [this, log = path.utf8_string()](const korvzeit::TimeLogRecord& record, int32_t index) {
+    if (const auto day = korvzeit::DateOfRecord(record)) {
+      if (!firstDay_ || *day < *firstDay_) firstDay_ = day;
+      if (!lastDay_ || *lastDay_ < *day) lastDay_ = day;
+    }
     if (!timesWarning_.empty()) return true;
     if (auto warning = korvzeit::OutOfRangeTimesWarning(log, index, record)) {
       timesWarning_ = wxString::FromUTF8(warning->data(), warning->size());

@@ -14,6 +14,7 @@
 
 #include "export_file.h"
 
+#include "calendar_date.h"
 #include "report.h"
 #include "report_follower.h"
 #include "report_lines.h"
@@ -109,6 +110,7 @@ class CKorvZeitView : public wxView {
   // day; the status bar shows that note once the log is read.
   korvzeit::RecordSelector NoteTimesOutOfRange(const wxString& path);
   bool FinishOpen(korvzeit::ReportFollower::Step step);
+  wxPrintout* OverviewPrintout();
   void FinishUpdate(korvzeit::ReportFollower::Step step);
   void ShowProgress();
 
@@ -131,6 +133,8 @@ class CKorvZeitView : public wxView {
   // The open log was deleted; its last report is still shown.
   bool logDeleted_ = false;
   wxString timesWarning_;  // the first record of the report with times out of range
+  // The first and last day of the report's records, for the print-out's heading.
+  std::optional<korvzeit::CalendarDate> firstDay_, lastDay_;
   wxFindReplaceData findData_{wxFR_DOWN};
   wxFindReplaceDialog* findDialog_ = nullptr;  // owned by wx while open
 
