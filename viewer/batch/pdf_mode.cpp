@@ -19,6 +19,12 @@ std::string TooManyPages(const std::string& count) {
          "zusammenfassen.";
 }
 
+void RefuseTooManyPages(BuiltPdf& pdf) {
+  if (const std::size_t pages = PdfPageCount(pdf.content); pages > kMaxPdfPages) {
+    pdf.refusal = TooManyPages(std::to_string(pages));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> PdfHeading(const CommandLine& command, const std::optional<CalendarDate>& first,
@@ -41,20 +47,24 @@ BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell) 
     pdf.content.heading = PdfHeading(command, report.first, report.last);
     pdf.content.lines = std::move(report.lines);
   } else {
-    BuiltSummary built = BuildSummary(command, tell);
-    if (built.refusal) {
-      pdf.refusal = std::move(built.refusal);
-      return pdf;
-    }
-    pdf.complete = built.complete;
-    pdf.content.title = SummaryTitle(command.summary);
-    pdf.content.heading = PdfHeading(command, built.first, built.last);
-    pdf.content.lines = SummaryReportLines(command, built);
-    pdf.content.chart = std::move(built.summary);
+    return SummaryPdfContent(command, BuildSummary(command, tell));
   }
-  if (const std::size_t pages = PdfPageCount(pdf.content); pages > kMaxPdfPages) {
-    pdf.refusal = TooManyPages(std::to_string(pages));
+  RefuseTooManyPages(pdf);
+  return pdf;
+}
+
+BuiltPdf SummaryPdfContent(const CommandLine& command, BuiltSummary built) {
+  BuiltPdf pdf;
+  if (built.refusal) {
+    pdf.refusal = std::move(built.refusal);
+    return pdf;
   }
+  pdf.complete = built.complete;
+  pdf.content.title = SummaryTitle(command.summary);
+  pdf.content.heading = PdfHeading(command, built.first, built.last);
+  pdf.content.lines = SummaryReportLines(command, built);
+  pdf.content.chart = std::move(built.summary);
+  RefuseTooManyPages(pdf);
   return pdf;
 }
 

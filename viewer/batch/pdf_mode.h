@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "pdf_document.h"
 #include "period_set.h"
+#include "summary_mode.h"
 
 namespace korvzeit {
 
@@ -34,6 +35,9 @@ std::vector<std::string> PdfHeading(const CommandLine& command, const std::optio
 // The report (or with --summary the summary and its chart) of the
 // command's files; warnings and failures go to tell.
 BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell);
+
+// The PDF of a summary already made for command.
+BuiltPdf SummaryPdfContent(const CommandLine& command, BuiltSummary built);
 
 // --pdf: exit status 0; 1 when a file failed (an existing PDF is then left
 // as it was) or the PDF could not be written; 2 when it is refused as too

@@ -124,12 +124,16 @@ wxPrintout* CKorvZeitView::OnCreatePrintout() {
                                korvzeit::PdfHeading(command, firstDay_, lastDay_));
 }
 
-// Nothing, after a warning, when its PDF would not be written.
+// The summary the page shows, or while it is still being made the log's
+// read now; nothing, after a warning, when its PDF would not be written.
 wxPrintout* CKorvZeitView::OverviewPrintout() {
   std::string messages;
-  korvzeit::BuiltPdf pdf = korvzeit::BuildPdfContent(overview_->Command(), [&messages](const std::string& text) {
-    messages += (messages.empty() ? "" : "\n") + text;
-  });
+  const korvzeit::CommandLine command = overview_->Command();
+  const std::optional<korvzeit::BuiltSummary> shown = overview_->Summed();
+  korvzeit::BuiltPdf pdf = shown ? korvzeit::SummaryPdfContent(command, *shown)
+                                 : korvzeit::BuildPdfContent(command, [&messages](const std::string& text) {
+                                     messages += (messages.empty() ? "" : "\n") + text;
+                                   });
   if (pdf.refusal || !pdf.complete) {
     ShowWarning(pdf.refusal ? *pdf.refusal : messages);
     return nullptr;

@@ -676,7 +676,7 @@ TEST_F(GuiTest, PrintPreviewShowsEveryPage) {
   for (wxWindow* child : preview->GetChildren())
     if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) pages = bar->GetPrintPreview();
   ASSERT_NE(pages, nullptr);
-  // 155 lines of 10-point text on half-inch margins need three pages.
+  // 155 lines need three of the PDF's pages, 60 lines each.
   EXPECT_EQ(pages->GetMinPage(), 1);
   EXPECT_EQ(pages->GetMaxPage(), 3);
   preview->Close(true);
