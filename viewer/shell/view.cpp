@@ -121,7 +121,7 @@ wxPrintout* CKorvZeitView::OnCreatePrintout() {
   korvzeit::CommandLine command;
   command.files.push_back(shownLog_.utf8_string());
   return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_,
-                               korvzeit::PdfHeading(command, firstDay_, lastDay_));
+                               korvzeit::PdfHeading(command, shownDays_.first, shownDays_.last));
 }
 
 // The summary the page shows, or while it is still being made the log's
@@ -225,12 +225,11 @@ bool CKorvZeitView::OpenLog(const wxString& path) {
 
 korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path) {
   timesWarning_.clear();
-  firstDay_.reset();
-  lastDay_.reset();
+  incomingDays_ = Days{};
   return [this, log = path.utf8_string()](const korvzeit::TimeLogRecord& record, int32_t index) {
     if (const auto day = korvzeit::DateOfRecord(record)) {
-      if (!firstDay_ || *day < *firstDay_) firstDay_ = day;
-      if (!lastDay_ || *lastDay_ < *day) lastDay_ = day;
+      if (!incomingDays_.first || *day < *incomingDays_.first) incomingDays_.first = day;
+      if (!incomingDays_.last || *incomingDays_.last < *day) incomingDays_.last = day;
     }
     if (!timesWarning_.empty()) return true;
     if (auto warning = korvzeit::OutOfRangeTimesWarning(log, index, record)) {
@@ -245,6 +244,7 @@ bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
   reading_ = Reading::kNone;
   if (incomingShown_) {
     text_->ReplaceLines(lines_);
+    shownDays_ = incomingDays_;
   } else if (incoming_ && !incoming_->Empty()) {
     ShowIncoming();
   }
@@ -259,6 +259,7 @@ bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
 
 void CKorvZeitView::ShowIncoming() {
   lines_ = incoming_;
+  shownDays_ = incomingDays_;
   incomingShown_ = true;
   text_->SetLines(lines_);
   ShowLog(incomingLog_);
@@ -316,6 +317,7 @@ void CKorvZeitView::FinishUpdate(korvzeit::ReportFollower::Step step) {
   } else {
     lines_ = incoming_;
   }
+  shownDays_ = incomingDays_;
   reading_ = Reading::kNone;
   incoming_.reset();
   text_->ReplaceLines(lines_, followEnd);

@@ -133,8 +133,12 @@ class CKorvZeitView : public wxView {
   // The open log was deleted; its last report is still shown.
   bool logDeleted_ = false;
   wxString timesWarning_;  // the first record of the report with times out of range
-  // The first and last day of the report's records, for the print-out's heading.
-  std::optional<korvzeit::CalendarDate> firstDay_, lastDay_;
+  // The first and last day of the records of the report being written and
+  // of the one shown, for the print-out's heading.
+  struct Days {
+    std::optional<korvzeit::CalendarDate> first, last;
+  };
+  Days incomingDays_, shownDays_;
   wxFindReplaceData findData_{wxFR_DOWN};
   wxFindReplaceDialog* findDialog_ = nullptr;  // owned by wx while open
 

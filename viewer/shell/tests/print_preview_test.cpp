@@ -144,6 +144,16 @@ TEST_F(PrintPreviewTest, ReportInFrontIsPreviewedAsItsPdf) {
   run.Pump();
 }
 
+// A log that fails to open leaves the report shown, and its print-out,
+// as they were.
+TEST_F(PrintPreviewTest, FailedOpenLeavesThePrintoutOfTheReportShown) {
+  RunningApp run({log.string()});
+  EXPECT_FALSE(run.manager().OpenReport(wxString::FromUTF8((dir / "missing.kvz").string())));
+  ExpectPagesOf(Preview(run), {log.string()});
+  OpenPreview()->Close(true);
+  run.Pump();
+}
+
 // The page as the preview draws it: the heading under the top margin, the
 // page number above the bottom one, nothing in the margins.
 TEST_F(PrintPreviewTest, PageIsDrawnOnThePreviewsPictureWhereThePdfHasIt) {
