@@ -183,16 +183,33 @@ TEST_F(PrintPreviewTest, PageIsDrawnOnThePreviewsPictureWhereThePdfHasIt) {
   run.Pump();
 }
 
-// A report of a million records has some 18,500 pages.
+// The overview of sixty years per day has a thousand pages, the report of
+// a million records some 17,000.
 TEST_F(PrintPreviewTest, PageFieldShowsTheLastPagesNumberWhole) {
-  RunningApp run({log.string()});
+  static const char* const months[] = {"Jan", "Feb", "Mrz", "Apr", "Mai", "Jun",
+                                       "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+  std::vector<Period> periods;
+  for (int32_t year = 1962; year <= 2023; ++year)
+    for (int32_t month = 0; month < 12; ++month)
+      for (int32_t day = 1; day <= 28; ++day) periods.push_back({year, day, months[month], 8, 0, 0, 12, 0, 0, 1, -1});
+  const auto decades = dir / "decades.kvz";
+  WriteLog(decades, periods);
+  RunningApp run({decades.string()});
+  View(run).Pages()->SetSelection(1);
+  while (View(run).Overview()->Summing()) run.Pump(20);
   Preview(run);
   wxPreviewControlBar* bar = OpenPreview()->GetControlBar();
-  bar->SetPageInfo(1, 18519);
-  run.Pump();
   auto* field = dynamic_cast<wxTextCtrl*>(bar->FindWindow(wxID_PREVIEW_GOTO));
   ASSERT_NE(field, nullptr);
-  EXPECT_GE(field->GetSize().x, field->GetSizeFromTextSize(field->GetTextExtent("18519").x).x);
+  const auto fits = [&](const wxString& number) {
+    return field->GetSize().x >= field->GetSizeFromTextSize(field->GetTextExtent(number).x).x;
+  };
+  const int last = bar->GetPrintPreview()->GetMaxPage();
+  EXPECT_GE(last, 1000);
+  EXPECT_TRUE(fits(wxString::Format("%d", last))) << last;
+  bar->SetPageInfo(1, 18519);
+  run.Pump();
+  EXPECT_TRUE(fits("18519"));
   OpenPreview()->Close(true);
   run.Pump();
 }
