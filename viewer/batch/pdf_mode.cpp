@@ -19,11 +19,23 @@ std::string TooManyPages(const std::string& count) {
          "zusammenfassen.";
 }
 
+void RefuseTooManyPages(BuiltPdf& pdf) {
+  if (const std::size_t pages = PdfPageCount(pdf.content); pages > kMaxPdfPages) {
+    pdf.refusal = TooManyPages(std::to_string(pages));
+  }
+}
+
 }  // namespace
+
+std::vector<std::string> PdfHeading(const CommandLine& command, const std::optional<CalendarDate>& first,
+                                    const std::optional<CalendarDate>& last) {
+  std::vector<std::string> heading{"KorvZeit: " + FileList(command.files), RangeLine(command.filter, first, last)};
+  if (std::optional<std::string> program = ProgramLine(command.filter)) heading.back() += "   " + *program;
+  return heading;
+}
 
 BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell) {
   BuiltPdf pdf;
-  pdf.content.heading.push_back("KorvZeit: " + FileList(command.files));
   if (command.summary == SummaryBy::kNone) {
     CollectedReport report = CollectReport(command, tell, (kMaxPdfPages + 1) * kMaxLinesPerPage);
     if (report.cut) {
@@ -32,26 +44,27 @@ BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell) 
     }
     pdf.complete = report.complete;
     pdf.content.title = "Arbeitszeiten";
-    pdf.content.heading.push_back(RangeLine(command.filter, report.first, report.last));
+    pdf.content.heading = PdfHeading(command, report.first, report.last);
     pdf.content.lines = std::move(report.lines);
   } else {
-    BuiltSummary built = BuildSummary(command, tell);
-    if (built.refusal) {
-      pdf.refusal = std::move(built.refusal);
-      return pdf;
-    }
-    pdf.complete = built.complete;
-    pdf.content.title = SummaryTitle(command.summary);
-    pdf.content.heading.push_back(RangeLine(command.filter, built.first, built.last));
-    pdf.content.lines = SummaryReportLines(command, built);
-    pdf.content.chart = std::move(built.summary);
+    return SummaryPdfContent(command, BuildSummary(command, tell));
   }
-  if (std::optional<std::string> program = ProgramLine(command.filter)) {
-    pdf.content.heading.back() += "   " + *program;
+  RefuseTooManyPages(pdf);
+  return pdf;
+}
+
+BuiltPdf SummaryPdfContent(const CommandLine& command, BuiltSummary built) {
+  BuiltPdf pdf;
+  if (built.refusal) {
+    pdf.refusal = std::move(built.refusal);
+    return pdf;
   }
-  if (const std::size_t pages = PdfPageCount(pdf.content); pages > kMaxPdfPages) {
-    pdf.refusal = TooManyPages(std::to_string(pages));
-  }
+  pdf.complete = built.complete;
+  pdf.content.title = SummaryTitle(command.summary);
+  pdf.content.heading = PdfHeading(command, built.first, built.last);
+  pdf.content.lines = SummaryReportLines(command, built);
+  pdf.content.chart = std::move(built.summary);
+  RefuseTooManyPages(pdf);
   return pdf;
 }
 

@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calendar_date.h"
 #include "command_line.h"
 #include "pdf_document.h"
 #include "period_set.h"
+#include "summary_mode.h"
 
 namespace korvzeit {
 
@@ -24,9 +27,17 @@ struct BuiltPdf {
   std::optional<std::string> refusal;
 };
 
+// The lines on top of every page: the files, the days (the filter's, else
+// first to last) and the program chosen.
+std::vector<std::string> PdfHeading(const CommandLine& command, const std::optional<CalendarDate>& first,
+                                    const std::optional<CalendarDate>& last);
+
 // The report (or with --summary the summary and its chart) of the
 // command's files; warnings and failures go to tell.
 BuiltPdf BuildPdfContent(const CommandLine& command, const PeriodMessage& tell);
+
+// The PDF of a summary already made for command.
+BuiltPdf SummaryPdfContent(const CommandLine& command, BuiltSummary built);
 
 // --pdf: exit status 0; 1 when a file failed (an existing PDF is then left
 // as it was) or the PDF could not be written; 2 when it is refused as too

@@ -11,6 +11,7 @@
 
 #include "doc.h"
 #include "mainframe.h"
+#include "preview_frame.h"
 #include "printjob.h"
 #include "resources.h"
 #include "target_dialog.h"
@@ -27,8 +28,14 @@ wxBEGIN_EVENT_TABLE(CKorvZeitDocManager, wxDocManager)
 wxEND_EVENT_TABLE()
 
 CKorvZeitDocManager::CKorvZeitDocManager() : wxDocManager(0, true) {
-  // The printout keeps its own fixed margins.
+  // The printout keeps its own fixed margins, on the PDF's paper.
   GetPageSetupDialogData().EnableMargins(false);
+  GetPageSetupDialogData().GetPrintData().SetPaperId(wxPAPER_A4);
+}
+
+wxPreviewFrame* CKorvZeitDocManager::CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent,
+                                                        const wxString& title) {
+  return new CPreviewFrame(preview, parent, title);
 }
 
 void CKorvZeitDocManager::UseSettingsFile(const wxString& file) {

@@ -67,6 +67,11 @@ class CKorvZeitDocManager : public wxDocManager {
   // message when that failed.
   std::optional<wxString> PrintDirectly(const wxString& printer);
 
+ protected:
+  // Seitenansicht shows the program's own preview frame.
+  wxPreviewFrame* CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent,
+                                     const wxString& title) override;
+
  private:
   void OnNew(wxCommandEvent& event);
   void OnOpen(wxCommandEvent& event);

@@ -289,3 +289,12 @@ void COverviewPage::Publish() {
   table_->Show(summary_, !paths_.empty());
   chart_->SetSummary(summary_);
 }
+
+std::optional<korvzeit::BuiltSummary> COverviewPage::Summed() const {
+  if (stale_ || Summing() || !builder_ || paths_.empty() || !follower_.Failure().empty()) return std::nullopt;
+  korvzeit::BuiltSummary built;
+  built.summary = summary_;
+  built.first = builder_->FirstDate();
+  built.last = builder_->LastDate();
+  return built;
+}

@@ -20,6 +20,7 @@
 #include "overview_choice.h"
 #include "slice_runner.h"
 #include "summary.h"
+#include "summary_mode.h"
 
 class CSummaryChart;
 class CSummaryTable;
@@ -47,6 +48,9 @@ class COverviewPage : public wxPanel {
   korvzeit::CommandLine Command() const;
 
   const korvzeit::Summary& Shown() const { return summary_; }
+  // The summary shown with the days it spans, for the print-out; nothing
+  // while it is still being made or when the log failed.
+  std::optional<korvzeit::BuiltSummary> Summed() const;
   wxListCtrl* Table() const;
   CSummaryChart* Chart() const { return chart_; }
   wxChoice* Grouping() const { return grouping_; }

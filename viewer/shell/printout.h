@@ -1,38 +1,37 @@
-// The printed report: the view's text in the view's font, half an inch from
-// every edge of the paper, continued over as many pages as it needs. Print
-// and print preview use the same printout. Each page draws its lines
-// straight from the report's lines, so no page is held in memory and a
-// million-line report is ready to preview at once.
+// The printed report: the view's lines on the pages "KorvZeit --pdf" writes
+// for the log (A4, the heading with the log and its days on every page,
+// "Seite n von m" at the foot, lines wider than the page going on in the
+// next row). Print and print preview use the same printout. Each page
+// draws its rows straight from the report's lines, so no page is held in
+// memory and a million-line report is ready to preview at once.
 #pragma once
 
-#include <wx/font.h>
-#include <wx/print.h>
-
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "cairo_printout.h"
+#include "page_layout.h"
 #include "report_lines.h"
 
-class CKorvZeitPrintout : public wxPrintout {
+class CKorvZeitPrintout : public CCairoPrintout {
  public:
   CKorvZeitPrintout(const wxString& title, std::shared_ptr<const korvzeit::ReportLines> lines,
-                    const wxFont& font);
+                    const std::vector<std::string>& heading);
 
-  void OnPreparePrinting() override;
-  void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
-  bool HasPage(int page) override;
-  bool OnPrintPage(int page) override;
-
-  int PageCount() const { return pageCount_; }
+  int PageCount() const override { return static_cast<int>(pageStarts_.size()); }
+  void DrawPage(cairo_t* cr, int page) const override;
 
  private:
-  // Lays the lines out on pages; coordinates are screen pixels, so the
-  // printed text has the size it has on the screen.
+  // Where a page starts: a line, and the row of it when it is wrapped.
+  struct Place {
+    std::size_t line = 0;
+    std::size_t row = 0;
+  };
   void Paginate();
-  wxRect TextArea() const;
+  std::size_t RowsOf(std::size_t line) const;
 
   std::shared_ptr<const korvzeit::ReportLines> lines_;
-  wxFont font_;
-  int lineHeight_ = 1;
-  int linesPerPage_ = 1;
-  int pageCount_ = 0;
+  korvzeit::PageGeometry geometry_;
+  std::vector<Place> pageStarts_;
 };

@@ -37,7 +37,7 @@ constexpr char kRecentPrompt[] = "Öffnet das Dokument.";
 
 // Where the recent files stand in the file menu: after Druckeinrichtung
 // and its separator.
-constexpr size_t kRecentPosition = 8;
+constexpr size_t kRecentPosition = 9;
 
 bool IsRecentId(int id) { return id >= wxID_FILE1 && id <= wxID_FILE9; }
 

@@ -18,6 +18,8 @@
 #include "log_watch.h"
 #include "loop_probe.h"
 #include "overview_page.h"
+#include "pdf_mode.h"
+#include "pdf_printout.h"
 #include "period_set.h"
 #include "printout.h"
 #include "report_canvas.h"
@@ -115,8 +117,31 @@ void CKorvZeitView::OnChangeFilename() {
   }
 }
 
+// The page in front: the report, or the overview's summary as the PDF of
+// its settings lays it out.
 wxPrintout* CKorvZeitView::OnCreatePrintout() {
-  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_, text_->GetFont());
+  if (pages_->GetCurrentPage() == overview_) return OverviewPrintout();
+  korvzeit::CommandLine command;
+  command.files.push_back(shownLog_.utf8_string());
+  return new CKorvZeitPrintout(GetDocument()->GetUserReadableName(), lines_,
+                               korvzeit::PdfHeading(command, shownDays_.first, shownDays_.last));
+}
+
+// The summary the page shows, or while it is still being made the log's
+// read now; nothing, after a warning, when its PDF would not be written.
+wxPrintout* CKorvZeitView::OverviewPrintout() {
+  std::string messages;
+  const korvzeit::CommandLine command = overview_->Command();
+  const std::optional<korvzeit::BuiltSummary> shown = overview_->Summed();
+  korvzeit::BuiltPdf pdf = shown ? korvzeit::SummaryPdfContent(command, *shown)
+                                 : korvzeit::BuildPdfContent(command, [&messages](const std::string& text) {
+                                     messages += (messages.empty() ? "" : "\n") + text;
+                                   });
+  if (pdf.refusal || !pdf.complete) {
+    ShowWarning(pdf.refusal ? *pdf.refusal : messages);
+    return nullptr;
+  }
+  return new CPdfPrintout(GetDocument()->GetUserReadableName(), std::move(pdf.content));
 }
 
 // Room for the lines the log's size promises (one line a record, some 64
@@ -206,7 +231,10 @@ bool CKorvZeitView::OpenLogs(const std::vector<wxString>& paths) {
 
 bool CKorvZeitView::StartLog(std::size_t index) {
   readingLog_ = index;
-  if (index == 0) timesWarning_.clear();
+  if (index == 0) {
+    timesWarning_.clear();
+    incomingDays_ = Days{};
+  }
   const wxString& path = incomingLogs_[index];
   return follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path));
 }
@@ -226,6 +254,10 @@ korvzeit::ReportFollower::Step CKorvZeitView::ReadLogs(korvzeit::LogFollower::Cl
 
 korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path) {
   return [this, log = path.utf8_string()](const korvzeit::TimeLogRecord& record, int32_t index) {
+    if (const auto day = korvzeit::DateOfRecord(record)) {
+      if (!incomingDays_.first || *day < *incomingDays_.first) incomingDays_.first = day;
+      if (!incomingDays_.last || *incomingDays_.last < *day) incomingDays_.last = day;
+    }
     if (!timesWarning_.empty()) return true;
     if (auto warning = korvzeit::OutOfRangeTimesWarning(log, index, record)) {
       timesWarning_ = wxString::FromUTF8(warning->data(), warning->size());
@@ -239,6 +271,7 @@ bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
   reading_ = Reading::kNone;
   if (incomingShown_) {
     text_->ReplaceLines(lines_);
+    shownDays_ = incomingDays_;
   } else if (incoming_ && !incoming_->Empty()) {
     ShowIncoming();
   }
@@ -253,6 +286,7 @@ bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
 
 void CKorvZeitView::ShowIncoming() {
   lines_ = incoming_;
+  shownDays_ = incomingDays_;
   incomingShown_ = true;
   text_->SetLines(lines_);
   ShowLogs(incomingLogs_);
@@ -315,6 +349,7 @@ void CKorvZeitView::FinishUpdate(korvzeit::ReportFollower::Step step) {
   } else {
     lines_ = incoming_;
   }
+  shownDays_ = incomingDays_;
   reading_ = Reading::kNone;
   incoming_.reset();
   text_->ReplaceLines(lines_, followEnd);

@@ -17,6 +17,7 @@
 #include "office_settings.h"
 #include "timesheet.h"
 
+#include "calendar_date.h"
 #include "report.h"
 #include "report_follower.h"
 #include "report_lines.h"
@@ -131,6 +132,7 @@ class CKorvZeitView : public wxView {
   // day; the status bar shows that note once the log is read.
   korvzeit::RecordSelector NoteTimesOutOfRange(const wxString& path);
   bool FinishOpen(korvzeit::ReportFollower::Step step);
+  wxPrintout* OverviewPrintout();
   void FinishUpdate(korvzeit::ReportFollower::Step step);
   void ShowProgress();
 
@@ -156,6 +158,12 @@ class CKorvZeitView : public wxView {
   // The open log was deleted; its last report is still shown.
   bool logDeleted_ = false;
   wxString timesWarning_;  // the first record of the report with times out of range
+  // The first and last day of the records of the report being written and
+  // of the one shown, for the print-out's heading.
+  struct Days {
+    std::optional<korvzeit::CalendarDate> first, last;
+  };
+  Days incomingDays_, shownDays_;
   wxFindReplaceData findData_{wxFR_DOWN};
   wxFindReplaceDialog* findDialog_ = nullptr;  // owned by wx while open
 

@@ -3,6 +3,7 @@
 // and memory. Not a test: run it by hand on a quiet machine, under Xvfb.
 //   open_bench LOG        (a log made with "kvzgen --generate")
 #include <wx/clipbrd.h>
+#include <wx/notebook.h>
 #include <wx/print.h>
 
 #include <time.h>
@@ -18,6 +19,7 @@
 #include "docmanager.h"
 #include "gui_harness.h"
 #include "mainframe.h"
+#include "overview_page.h"
 #include "report_canvas.h"
 #include "view.h"
 
@@ -50,6 +52,26 @@ std::string Memory() {
     }
   }
   return result;
+}
+
+// Datei > Seitenansicht, until its window stands with the first page.
+bool Preview(korvzeit::test::RunningApp& run, const char* what) {
+  const auto preview = Clock::now();
+  run.Command(wxID_PREVIEW);
+  wxPreviewFrame* frame = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* found = dynamic_cast<wxPreviewFrame*>(window)) frame = found;
+  int pages = 0;
+  if (frame) {
+    pages = frame->GetControlBar()->GetPrintPreview()->GetMaxPage();
+    frame->Update();
+  }
+  const auto previewed = Clock::now();
+  std::printf("print preview of %s, %d pages, shown: %.3f s; %s\n", what, pages, Seconds(preview, previewed),
+              Memory().c_str());
+  if (frame) frame->Close(true);
+  run.Pump();
+  return frame != nullptr;
 }
 
 }  // namespace
@@ -119,22 +141,14 @@ int main(int argc, char** argv) {
   std::printf("clipboard read back: %s the report; %s\n", same ? "holds exactly" : "DIFFERS FROM",
               Memory().c_str());
 
-  // Datei > Seitenansicht, until its window stands with the first page.
-  const auto preview = Clock::now();
-  run.Command(wxID_PREVIEW);
-  wxPreviewFrame* frame = nullptr;
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* found = dynamic_cast<wxPreviewFrame*>(window)) frame = found;
-  int pages = 0;
-  if (frame) {
-    for (wxWindow* child : frame->GetChildren())
-      if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) pages = bar->GetPrintPreview()->GetMaxPage();
-    frame->Update();
-  }
-  const auto previewed = Clock::now();
-  std::printf("print preview of %d pages shown: %.3f s; %s\n", pages, Seconds(preview, previewed),
-              Memory().c_str());
-  if (frame) frame->Close(true);
-  run.Pump();
-  return same && frame ? 0 : 1;
+  const bool reportPreviewed = Preview(run, "the report");
+  // The overview per day, once it is summed: its print-out takes the sums
+  // the page shows.
+  CKorvZeitView& view = *run.manager().Document()->View();
+  view.Pages()->SetSelection(1);
+  const auto summing = Clock::now();
+  while (view.Overview()->Summing()) run.Pump(10);
+  std::printf("overview per day summed: %.3f s\n", Seconds(summing, Clock::now()));
+  const bool overviewPreviewed = Preview(run, "the overview");
+  return same && reportPreviewed && overviewPreviewed ? 0 : 1;
 }

@@ -194,4 +194,14 @@ void RunningApp::Pump(int milliseconds) {
 
 std::string ToUtf8(const wxString& text) { return text.utf8_string(); }
 
+std::string CommandOutput(const std::string& command) {
+  std::string text;
+  if (std::FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
+    pclose(pipe);
+  }
+  return text;
+}
+
 }  // namespace korvzeit::test

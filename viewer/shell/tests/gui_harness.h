@@ -106,4 +106,7 @@ class RunningApp {
 
 std::string ToUtf8(const wxString& text);
 
+// What a shell command writes on standard output.
+std::string CommandOutput(const std::string& command);
+
 }  // namespace korvzeit::test

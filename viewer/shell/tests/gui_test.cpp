@@ -78,17 +78,6 @@ std::string RecordingSpooler(const std::filesystem::path& folder) {
          "cp \"$last\" '" + (folder / "job.pdf").string() + "'\n";
 }
 
-// What a shell command writes on standard output.
-std::string CommandOutput(const std::string& command) {
-  std::string text;
-  if (std::FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, got);
-    pclose(pipe);
-  }
-  return text;
-}
-
 std::vector<std::string> SplitAtNul(const std::string& text) {
   std::vector<std::string> parts;
   std::string part;
@@ -688,7 +677,7 @@ TEST_F(GuiTest, PrintPreviewShowsEveryPage) {
   for (wxWindow* child : preview->GetChildren())
     if (auto* bar = dynamic_cast<wxPreviewControlBar*>(child)) pages = bar->GetPrintPreview();
   ASSERT_NE(pages, nullptr);
-  // 155 lines of 10-point text on half-inch margins need three pages.
+  // 155 lines need three of the PDF's pages, 60 lines each.
   EXPECT_EQ(pages->GetMinPage(), 1);
   EXPECT_EQ(pages->GetMaxPage(), 3);
   preview->Close(true);
@@ -771,10 +760,10 @@ TEST(Spooler, RefusalAndSilenceBecomeMessages) {
   }
 }
 
-// The window as the screen shows it, saved as a PNG in out (when set).
-void SaveWindowPicture(RunningApp& run, const char* out, const char* name) {
+// A window as the screen shows it, saved as a PNG in out (when set).
+void SaveWindowPicture(const wxWindow& window, const char* out, const char* name) {
   wxScreenDC screen;
-  const wxRect rect = run.frame()->GetScreenRect();
+  const wxRect rect = window.GetScreenRect();
   wxBitmap shot(rect.width, rect.height);
   {
     wxMemoryDC dc(shot);
@@ -784,6 +773,10 @@ void SaveWindowPicture(RunningApp& run, const char* out, const char* name) {
   if (out) {
     EXPECT_TRUE(shot.SaveFile(wxString(out) + "/" + name, wxBITMAP_TYPE_PNG));
   }
+}
+
+void SaveWindowPicture(RunningApp& run, const char* out, const char* name) {
+  SaveWindowPicture(*run.frame(), out, name);
 }
 
 // Three years of work, a period on most days, against a target of 8:00:
@@ -825,13 +818,14 @@ TEST_F(GuiTest, Screenshot) {
   SaveWindowPicture(run, out, "korvzeit.png");
 }
 
-// The overview of the same log per day against a target of 8:00.
+// The overview of the same log per day against a target of 8:00, in the
+// window as it first opens.
 TEST_F(GuiTest, ScreenshotOfTheOverview) {
   const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
   RunningApp run({KORVZEIT_SAMPLE_LOG});
   run.manager().SetTarget(8 * 3600);
   run.manager().Document()->View()->Pages()->SetSelection(1);
-  run.frame()->SetSize(20, 20, 760, 600);
+  run.frame()->Move(20, 20);
   run.Pump(1500);
   SaveWindowPicture(run, out, "korvzeit-overview.png");
 }
@@ -853,7 +847,30 @@ TEST_F(GuiTest, ScreenshotOfTheSplitChart) {
   run.frame()->SetSize(20, 20, 760, 600);
   run.Pump(1500);
   ASSERT_TRUE(page.Shown().hasSplit);
-  SaveWindowPicture(run, out, "korvzeit-split-chart.png");
+  SaveWindowPicture(*run.frame(), out, "korvzeit-split-chart.png");
+}
+
+// Seitenansicht with the same overview in front.
+TEST_F(GuiTest, ScreenshotOfTheOverviewPreview) {
+  const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
+  RunningApp run({KORVZEIT_SAMPLE_LOG});
+  run.manager().SetTarget(8 * 3600);
+  run.manager().Document()->View()->Pages()->SetSelection(1);
+  run.Pump(500);
+  run.Command(wxID_PREVIEW);
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* window : wxTopLevelWindows) {
+    if (auto* found = dynamic_cast<wxPreviewFrame*>(window)) preview = found;
+  }
+  ASSERT_NE(preview, nullptr);
+  // A whole page in view.
+  preview->SetSize(20, 10, 640, 740);
+  preview->GetControlBar()->GetPrintPreview()->SetZoom(60);
+  preview->GetControlBar()->SetZoomControl(60);
+  run.Pump(1500);
+  SaveWindowPicture(*preview, out, "korvzeit-overview-preview.png");
+  preview->Close(true);
+  run.Pump();
 }
 
 }  // namespace
