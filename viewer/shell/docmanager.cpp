@@ -90,15 +90,19 @@ bool CKorvZeitDocManager::AddReports(const wxArrayString& paths) {
   CKorvZeitDoc* doc = Document();
   CKorvZeitView* view = doc ? doc->View() : nullptr;
   if (!view || paths.empty()) return false;
-  std::vector<wxString> set = view->ShownLogs();
-  const std::size_t before = set.size();
-  for (const wxString& path : paths) {
+  // By full names, as the document names its file, so that a change to
+  // any log finds the set it belongs to.
+  std::vector<wxString> set;
+  const auto add = [&set](const wxString& path) {
     wxFileName name(path);
     name.MakeAbsolute();
     bool known = false;
     for (const wxString& log : set) known = known || wxFileName(log).SameAs(name);
     if (!known) set.push_back(name.GetFullPath());
-  }
+  };
+  for (const wxString& log : view->ShownLogs()) add(log);
+  const std::size_t before = set.size();
+  for (const wxString& path : paths) add(path);
   if (set.size() == before) return true;
   if (before == 0) {
     // The first log names the document, as when it is opened.

@@ -203,7 +203,10 @@ bool CKorvZeitView::OpenLogs(const std::vector<wxString>& paths) {
 
 bool CKorvZeitView::StartLog(std::size_t index) {
   readingLog_ = index;
-  if (index == 0) timesWarning_.clear();
+  if (index == 0) {
+    timesWarning_.clear();
+    setFailure_.clear();
+  }
   const wxString& path = incomingLogs_[index];
   return follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path));
 }
@@ -211,14 +214,29 @@ bool CKorvZeitView::StartLog(std::size_t index) {
 korvzeit::ReportFollower::Step CKorvZeitView::ReadLogs(korvzeit::LogFollower::Clock::time_point deadline,
                                                        int32_t maxRecords) {
   using Step = korvzeit::ReportFollower::Step;
+  // A log that fails is told once the set is read; the others are read
+  // as on the command line.
+  const auto noteFailure = [this] {
+    if (setFailure_.empty()) setFailure_ = follower_.Log().Failure();
+  };
   for (;;) {
     const Step step = follower_.Read(deadline, maxRecords);
-    if (step != Step::kDone || readingLog_ + 1 >= incomingLogs_.size()) return step;
-    // Reports of several logs stand apart by an empty line.
-    incoming_->Append("");
-    if (!StartLog(readingLog_ + 1)) return Step::kFailed;
+    if (step == Step::kMore) return step;
+    if (step == Step::kFailed) noteFailure();
+    bool started = false;
+    while (!started && readingLog_ + 1 < incomingLogs_.size()) {
+      // Reports of several logs stand apart by an empty line.
+      incoming_->Append("");
+      started = StartLog(readingLog_ + 1);
+      if (!started) noteFailure();
+    }
+    if (!started) return setFailure_.empty() ? Step::kDone : Step::kFailed;
     if (korvzeit::LogFollower::Clock::now() >= deadline) return Step::kMore;
   }
+}
+
+const std::string& CKorvZeitView::ReadFailure() const {
+  return setFailure_.empty() ? follower_.Log().Failure() : setFailure_;
 }
 
 korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path) {
@@ -243,7 +261,7 @@ bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
   ShowStatus(incomingShown_ ? timesWarning_ : wxString());
   const bool complete = step == korvzeit::ReportFollower::Step::kDone;
   korvzeit::LoopProbe::Note("report-read");
-  if (!complete) ShowWarning(follower_.Log().Failure());
+  if (!complete) ShowWarning(ReadFailure());
   if (changedWhileReading_) Refresh(shownLog_);
   return complete;
 }
@@ -320,7 +338,7 @@ void CKorvZeitView::FinishUpdate(korvzeit::ReportFollower::Step step) {
   MarkDeleted(false);
   // The first line of a warning is the message itself.
   const bool complete = step == korvzeit::ReportFollower::Step::kDone;
-  ShowStatus(complete ? timesWarning_ : wxString::FromUTF8(follower_.Log().Failure()).BeforeFirst('\n'));
+  ShowStatus(complete ? timesWarning_ : wxString::FromUTF8(ReadFailure()).BeforeFirst('\n'));
   if (changedWhileReading_) Refresh(incomingLog_);
 }
 

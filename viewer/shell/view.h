@@ -109,6 +109,8 @@ class CKorvZeitView : public wxView {
   // before.
   korvzeit::ReportFollower::Step ReadLogs(korvzeit::LogFollower::Clock::time_point deadline,
                                           int32_t maxRecords = INT32_MAX);
+  // Why the reading failed: the first log of the set that did.
+  const std::string& ReadFailure() const;
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;
   static std::shared_ptr<korvzeit::ReportLines> NewLinesFor(const wxString& path);
@@ -133,6 +135,7 @@ class CKorvZeitView : public wxView {
   wxString incomingLog_;  // the log of the report being written
   std::vector<wxString> incomingLogs_;  // and the set it leads
   std::size_t readingLog_ = 0;          // the set's log being read
+  std::string setFailure_;              // of the first log of the set that failed
   // What the view shows; a printout keeps its own reference, so a live
   // update never changes a print job under way.
   std::shared_ptr<korvzeit::ReportLines> lines_ = std::make_shared<korvzeit::ReportLines>();

@@ -703,6 +703,24 @@ TEST_F(OverviewTest, AddedLogIsReadWithTheFirstAsTheCommandLineReadsBoth) {
   EXPECT_TRUE(run.warnings().empty());
 }
 
+// A log of the set that cannot be read is told, and the others are read
+// as the command line reads them; the overview sums those (the command
+// line withdraws a summary with a file missing).
+TEST_F(OverviewTest, UnreadableLogOfTheSetIsToldAndTheOthersRead) {
+  const auto [first, second] = WriteTwoLogs();
+  const auto missing = dir / "fehlt.kvz";
+  RunningApp run({first.string()});
+  CKorvZeitView& view = View(run);
+  view.Pages()->SetSelection(1);
+  EXPECT_FALSE(run.manager().AddReports(Paths({missing, second})));
+  while (view.IsReading() || view.Overview()->Summing()) run.Pump(20);
+  ASSERT_EQ(run.warnings().size(), 1u);
+  EXPECT_EQ(ToUtf8(run.warnings()[0]), "Fehler beim Öffnen von " + missing.string() + " [2]\nDatei nicht gefunden.");
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), BatchOutput({"--report", first.string(), missing.string(), second.string()}));
+  EXPECT_EQ(CellsOnPage(*view.Overview()),
+            SummaryCells({"--summary=day", first.string(), second.string()}));
+}
+
 // Into an empty window the first log added opens as the document.
 TEST_F(OverviewTest, AddingToAnEmptyWindowOpensTheFirstLog) {
   const auto [first, second] = WriteTwoLogs();
