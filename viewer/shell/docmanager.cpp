@@ -114,13 +114,14 @@ bool CKorvZeitDocManager::AddReports(const wxArrayString& paths) {
   const bool complete = view->OpenLogs(set);
   addedWatchers_.clear();
   for (std::size_t i = 1; i < set.size(); ++i) {
-    addedWatchers_.push_back(std::make_unique<korvzeit::LogWatcher>([this] { ShownLogChanged(); }));
+    addedWatchers_.push_back(
+        std::make_unique<korvzeit::LogWatcher>([this, log = set[i]] { ShownLogChanged(log); }));
     addedWatchers_.back()->Watch(set[i], stamps[i]);
   }
   return complete;
 }
 
-void CKorvZeitDocManager::ShownLogChanged() {
+void CKorvZeitDocManager::ShownLogChanged(const wxString& changed) {
   // A window that is going away (a failed start, the program ending) has
   // nothing left to show the report in.
   wxWindow* frame = wxTheApp->GetTopWindow();
@@ -129,7 +130,7 @@ void CKorvZeitDocManager::ShownLogChanged() {
     return;
   }
   CKorvZeitDoc* doc = Document();
-  if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->Refresh(doc->GetFilename());
+  if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->Refresh(doc->GetFilename(), changed);
 }
 
 void CKorvZeitDocManager::NameShownDocument(const wxString& path) {

@@ -273,19 +273,21 @@ void CKorvZeitView::ShowIncoming() {
   ShowLogs(incomingLogs_);
 }
 
-void CKorvZeitView::Refresh(const wxString& path) {
+void CKorvZeitView::Refresh(const wxString& path, const wxString& changed) {
   if (reading_ != Reading::kNone) {
     changedWhileReading_ = true;
     return;
   }
   changedWhileReading_ = false;
   incomingLog_ = path;
-  // A set of logs is read whole again when any of them changed; a single
-  // log only from where it grew.
-  const bool wholeSet = path == shownLog_ && shownLogs_.size() > 1;
-  incomingLogs_ = wholeSet ? shownLogs_ : std::vector<wxString>{path};
+  const bool set = path == shownLog_ && shownLogs_.size() > 1;
+  incomingLogs_ = set ? shownLogs_ : std::vector<wxString>{path};
+  // Only the last log's lines end the report, so only it is read on from
+  // where it grew; a change to any other reads the set whole again.
+  const wxString& last = incomingLogs_.back();
+  const bool lastChanged = (changed.empty() ? path : changed) == last;
   incoming_ = std::make_shared<korvzeit::ReportLines>();
-  if (!wholeSet && path == shownLog_ && follower_.Log().Path() == path.utf8_string() &&
+  if (lastChanged && path == shownLog_ && follower_.Log().Path() == last.utf8_string() &&
       follower_.Resume(*incoming_)) {
     reading_ = Reading::kAppended;
   } else {

@@ -59,8 +59,10 @@ class CKorvZeitView : public wxView {
   // The log changed on disk: only the appended records are read when the
   // log only grew, else the whole report again, a slice at a time; the
   // scroll position stays (or the end, when the view stood there), and
-  // warnings go to the status bar, never into a box.
-  void Refresh(const wxString& path);
+  // warnings go to the status bar, never into a box. In a set of logs,
+  // changed names the one that changed: the last is read on from where it
+  // grew, any other makes the set read whole again.
+  void Refresh(const wxString& path, const wxString& changed = wxString());
   // Whether a log is still being read.
   bool IsReading() const { return reading_ != Reading::kNone; }
 

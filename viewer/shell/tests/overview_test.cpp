@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "batch_run.h"
 #include "doc.h"
@@ -685,13 +686,20 @@ TEST_F(OverviewTest, AddedLogIsReadWithTheFirstAsTheCommandLineReadsBoth) {
   SetOnPage(run, page, {0, "", "", 0, ""});
   EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", first.string(), second.string()}));
 
-  // The second log grows: both pages follow it.
-  WriteLog(second, SamplePeriods(12));
-  const auto report = BatchOutput({"--report", first.string(), second.string()});
-  const auto table = SummaryCells({"--summary=day", first.string(), second.string()});
-  settle([&] { return ToUtf8(run.text().GetValue()) == report && CellsOnPage(page) == table; });
-  EXPECT_EQ(ToUtf8(run.text().GetValue()), report);
-  EXPECT_EQ(CellsOnPage(page), table);
+  // Either log grows: both pages follow it. The last one's records are
+  // read on at the report's end, in the lines shown; a change to the first
+  // reads the set anew.
+  for (const auto& [grown, count, readOn] : {std::tuple{second, 12, true}, std::tuple{first, 9, false}}) {
+    SCOPED_TRACE(grown.filename().string());
+    const ReportLines* shown = &view.Lines();
+    WriteLog(grown, SamplePeriods(count));
+    const auto report = BatchOutput({"--report", first.string(), second.string()});
+    const auto table = SummaryCells({"--summary=day", first.string(), second.string()});
+    settle([&] { return ToUtf8(run.text().GetValue()) == report && CellsOnPage(page) == table; });
+    EXPECT_EQ(ToUtf8(run.text().GetValue()), report);
+    EXPECT_EQ(CellsOnPage(page), table);
+    EXPECT_EQ(&view.Lines() == shown, readOn);
+  }
 
   // A log of the set added again is not read twice; opening another log
   // leaves the set.
