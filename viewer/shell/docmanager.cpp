@@ -109,15 +109,19 @@ bool CKorvZeitDocManager::AddReports(const wxArrayString& paths) {
   CKorvZeitDoc* doc = Document();
   CKorvZeitView* view = doc ? doc->View() : nullptr;
   if (!view || paths.empty()) return false;
-  std::vector<wxString> set = view->ShownLogs();
-  const std::size_t before = set.size();
-  for (const wxString& path : paths) {
+  // By full names, as the document names its file, so that a change to
+  // any log finds the set it belongs to.
+  std::vector<wxString> set;
+  const auto add = [&set](const wxString& path) {
     wxFileName name(path);
     name.MakeAbsolute();
     bool known = false;
     for (const wxString& log : set) known = known || wxFileName(log).SameAs(name);
     if (!known) set.push_back(name.GetFullPath());
-  }
+  };
+  for (const wxString& log : view->ShownLogs()) add(log);
+  const std::size_t before = set.size();
+  for (const wxString& path : paths) add(path);
   if (set.size() == before) return true;
   if (before == 0) {
     // The first log names the document, as when it is opened.
@@ -129,13 +133,14 @@ bool CKorvZeitDocManager::AddReports(const wxArrayString& paths) {
   const bool complete = view->OpenLogs(set);
   addedWatchers_.clear();
   for (std::size_t i = 1; i < set.size(); ++i) {
-    addedWatchers_.push_back(std::make_unique<korvzeit::LogWatcher>([this] { ShownLogChanged(); }));
+    addedWatchers_.push_back(
+        std::make_unique<korvzeit::LogWatcher>([this, log = set[i]] { ShownLogChanged(log); }));
     addedWatchers_.back()->Watch(set[i], stamps[i]);
   }
   return complete;
 }
 
-void CKorvZeitDocManager::ShownLogChanged() {
+void CKorvZeitDocManager::ShownLogChanged(const wxString& changed) {
   // A window that is going away (a failed start, the program ending) has
   // nothing left to show the report in.
   wxWindow* frame = wxTheApp->GetTopWindow();
@@ -144,7 +149,7 @@ void CKorvZeitDocManager::ShownLogChanged() {
     return;
   }
   CKorvZeitDoc* doc = Document();
-  if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->Refresh(doc->GetFilename());
+  if (CKorvZeitView* view = doc ? doc->View() : nullptr) view->Refresh(doc->GetFilename(), changed);
 }
 
 void CKorvZeitDocManager::NameShownDocument(const wxString& path) {

@@ -81,8 +81,9 @@ class CKorvZeitDocManager : public wxDocManager {
   void ShowTarget();
   void RecentFilesChanged();
   void NameShownDocument(const wxString& path);
-  // The watched log changed on disk: its report is read again.
-  void ShownLogChanged();
+  // The watched log (or changed, a log of the set) changed on disk: its
+  // report is read again.
+  void ShownLogChanged(const wxString& changed = wxString());
 
   wxString settingsFile_;
   korvzeit::Settings settings_;

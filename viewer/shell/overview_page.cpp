@@ -184,7 +184,7 @@ void COverviewPage::StartSumming() {
   const korvzeit::CommandLine command = Command();
   builder_.emplace(choice_.by, command.splitByProgram);
   builder_->NameFiles(command.files);
-  if (paths_.empty() || !StartLog(0)) {
+  if (!StartReadableLog(0)) {
     // The report names what cannot be read; the page keeps quiet about it.
     Publish();
     return;
@@ -192,9 +192,13 @@ void COverviewPage::StartSumming() {
   if (SumSlice(korvzeit::SliceDeadline(), kFirstSliceRecords)) slices_.Run();
 }
 
-bool COverviewPage::StartLog(std::size_t index) {
-  readingLog_ = index;
-  return follower_.Start(paths_[index].utf8_string());
+// A log that cannot be read is named in the report; the set's others are
+// summed.
+bool COverviewPage::StartReadableLog(std::size_t from) {
+  for (readingLog_ = from; readingLog_ < paths_.size(); ++readingLog_) {
+    if (follower_.Start(paths_[readingLog_].utf8_string())) return true;
+  }
+  return false;
 }
 
 // A set of logs is summed whole again when any of them changed; a single
@@ -221,15 +225,10 @@ bool COverviewPage::SumSlice(std::chrono::steady_clock::time_point deadline, int
         if (filter.Selects(period.date, period.programCode)) builder_->Add(period);
       },
       deadline, maxRecords);
-  // The next log of the set, in the same slice while there is time.
-  if (step == korvzeit::LogFollower::Step::kDone && readingLog_ + 1 < paths_.size()) {
-    // One that cannot be read is named in the report; the rest is summed.
-    std::size_t next = readingLog_ + 1;
-    while (next < paths_.size() && !StartLog(next)) ++next;
-    if (next < paths_.size()) {
-      ShowProgress(true);
-      return true;
-    }
+  // The set's next log, in the next slice.
+  if (step != korvzeit::LogFollower::Step::kMore && StartReadableLog(readingLog_ + 1)) {
+    ShowProgress(true);
+    return true;
   }
   ShowProgress(step == korvzeit::LogFollower::Step::kMore);
   if (step == korvzeit::LogFollower::Step::kMore) return true;

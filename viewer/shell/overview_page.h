@@ -72,8 +72,9 @@ class COverviewPage : public wxPanel {
   void StartSumming();
   void LogChanged();
   bool SumSlice(std::chrono::steady_clock::time_point deadline, int32_t maxRecords);
-  // Opens the set's log index for summing.
-  bool StartLog(std::size_t index);
+  // Opens the first log of the set from index from that can be read, for
+  // summing; false when none can.
+  bool StartReadableLog(std::size_t from);
   void ShowProgress(bool more);
   korvzeit::Summary SummaryOfBuilder();
   void Publish();

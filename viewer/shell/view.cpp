@@ -234,6 +234,7 @@ bool CKorvZeitView::StartLog(std::size_t index) {
   if (index == 0) {
     timesWarning_.clear();
     incomingDays_ = Days{};
+    setFailure_.clear();
   }
   const wxString& path = incomingLogs_[index];
   return follower_.Start(path.utf8_string(), *incoming_, NoteTimesOutOfRange(path));
@@ -242,14 +243,29 @@ bool CKorvZeitView::StartLog(std::size_t index) {
 korvzeit::ReportFollower::Step CKorvZeitView::ReadLogs(korvzeit::LogFollower::Clock::time_point deadline,
                                                        int32_t maxRecords) {
   using Step = korvzeit::ReportFollower::Step;
+  // A log that fails is told once the set is read; the others are read
+  // as on the command line.
+  const auto noteFailure = [this] {
+    if (setFailure_.empty()) setFailure_ = follower_.Log().Failure();
+  };
   for (;;) {
     const Step step = follower_.Read(deadline, maxRecords);
-    if (step != Step::kDone || readingLog_ + 1 >= incomingLogs_.size()) return step;
-    // Reports of several logs stand apart by an empty line.
-    incoming_->Append("");
-    if (!StartLog(readingLog_ + 1)) return Step::kFailed;
+    if (step == Step::kMore) return step;
+    if (step == Step::kFailed) noteFailure();
+    bool started = false;
+    while (!started && readingLog_ + 1 < incomingLogs_.size()) {
+      // Reports of several logs stand apart by an empty line.
+      incoming_->Append("");
+      started = StartLog(readingLog_ + 1);
+      if (!started) noteFailure();
+    }
+    if (!started) return setFailure_.empty() ? Step::kDone : Step::kFailed;
     if (korvzeit::LogFollower::Clock::now() >= deadline) return Step::kMore;
   }
+}
+
+const std::string& CKorvZeitView::ReadFailure() const {
+  return setFailure_.empty() ? follower_.Log().Failure() : setFailure_;
 }
 
 korvzeit::RecordSelector CKorvZeitView::NoteTimesOutOfRange(const wxString& path) {
@@ -279,7 +295,7 @@ bool CKorvZeitView::FinishOpen(korvzeit::ReportFollower::Step step) {
   ShowStatus(incomingShown_ ? timesWarning_ : wxString());
   const bool complete = step == korvzeit::ReportFollower::Step::kDone;
   korvzeit::LoopProbe::Note("report-read");
-  if (!complete) ShowWarning(follower_.Log().Failure());
+  if (!complete) ShowWarning(ReadFailure());
   if (changedWhileReading_) Refresh(shownLog_);
   return complete;
 }
@@ -292,19 +308,21 @@ void CKorvZeitView::ShowIncoming() {
   ShowLogs(incomingLogs_);
 }
 
-void CKorvZeitView::Refresh(const wxString& path) {
+void CKorvZeitView::Refresh(const wxString& path, const wxString& changed) {
   if (reading_ != Reading::kNone) {
     changedWhileReading_ = true;
     return;
   }
   changedWhileReading_ = false;
   incomingLog_ = path;
-  // A set of logs is read whole again when any of them changed; a single
-  // log only from where it grew.
-  const bool wholeSet = path == shownLog_ && shownLogs_.size() > 1;
-  incomingLogs_ = wholeSet ? shownLogs_ : std::vector<wxString>{path};
+  const bool set = path == shownLog_ && shownLogs_.size() > 1;
+  incomingLogs_ = set ? shownLogs_ : std::vector<wxString>{path};
+  // Only the last log's lines end the report, so only it is read on from
+  // where it grew; a change to any other reads the set whole again.
+  const wxString& last = incomingLogs_.back();
+  const bool lastChanged = (changed.empty() ? path : changed) == last;
   incoming_ = std::make_shared<korvzeit::ReportLines>();
-  if (!wholeSet && path == shownLog_ && follower_.Log().Path() == path.utf8_string() &&
+  if (lastChanged && path == shownLog_ && follower_.Log().Path() == last.utf8_string() &&
       follower_.Resume(*incoming_)) {
     reading_ = Reading::kAppended;
   } else {
@@ -358,7 +376,7 @@ void CKorvZeitView::FinishUpdate(korvzeit::ReportFollower::Step step) {
   MarkDeleted(false);
   // The first line of a warning is the message itself.
   const bool complete = step == korvzeit::ReportFollower::Step::kDone;
-  ShowStatus(complete ? timesWarning_ : wxString::FromUTF8(follower_.Log().Failure()).BeforeFirst('\n'));
+  ShowStatus(complete ? timesWarning_ : wxString::FromUTF8(ReadFailure()).BeforeFirst('\n'));
   if (changedWhileReading_) Refresh(incomingLog_);
 }
 

@@ -62,8 +62,10 @@ class CKorvZeitView : public wxView {
   // The log changed on disk: only the appended records are read when the
   // log only grew, else the whole report again, a slice at a time; the
   // scroll position stays (or the end, when the view stood there), and
-  // warnings go to the status bar, never into a box.
-  void Refresh(const wxString& path);
+  // warnings go to the status bar, never into a box. In a set of logs,
+  // changed names the one that changed: the last is read on from where it
+  // grew, any other makes the set read whole again.
+  void Refresh(const wxString& path, const wxString& changed = wxString());
   // Whether a log is still being read.
   bool IsReading() const { return reading_ != Reading::kNone; }
 
@@ -119,6 +121,8 @@ class CKorvZeitView : public wxView {
   // before.
   korvzeit::ReportFollower::Step ReadLogs(korvzeit::LogFollower::Clock::time_point deadline,
                                           int32_t maxRecords = INT32_MAX);
+  // Why the reading failed: the first log of the set that did.
+  const std::string& ReadFailure() const;
   void ShowStatus(const wxString& text);
   korvzeit::TextPlace SearchStart() const;
   static std::shared_ptr<korvzeit::ReportLines> NewLinesFor(const wxString& path);
@@ -144,6 +148,7 @@ class CKorvZeitView : public wxView {
   wxString incomingLog_;  // the log of the report being written
   std::vector<wxString> incomingLogs_;  // and the set it leads
   std::size_t readingLog_ = 0;          // the set's log being read
+  std::string setFailure_;              // of the first log of the set that failed
   // What the view shows; a printout keeps its own reference, so a live
   // update never changes a print job under way.
   std::shared_ptr<korvzeit::ReportLines> lines_ = std::make_shared<korvzeit::ReportLines>();

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "batch_run.h"
 #include "doc.h"
@@ -659,13 +660,20 @@ TEST_F(OverviewTest, AddedLogIsReadWithTheFirstAsTheCommandLineReadsBoth) {
   SetOnPage(run, page, {0, "", "", 0, ""});
   EXPECT_EQ(CellsOnPage(page), SummaryCells({"--summary=day", first.string(), second.string()}));
 
-  // The second log grows: both pages follow it.
-  WriteLog(second, SamplePeriods(12));
-  const auto report = BatchOutput({"--report", first.string(), second.string()});
-  const auto table = SummaryCells({"--summary=day", first.string(), second.string()});
-  settle([&] { return ToUtf8(run.text().GetValue()) == report && CellsOnPage(page) == table; });
-  EXPECT_EQ(ToUtf8(run.text().GetValue()), report);
-  EXPECT_EQ(CellsOnPage(page), table);
+  // Either log grows: both pages follow it. The last one's records are
+  // read on at the report's end, in the lines shown; a change to the first
+  // reads the set anew.
+  for (const auto& [grown, count, readOn] : {std::tuple{second, 12, true}, std::tuple{first, 9, false}}) {
+    SCOPED_TRACE(grown.filename().string());
+    const ReportLines* shown = &view.Lines();
+    WriteLog(grown, SamplePeriods(count));
+    const auto report = BatchOutput({"--report", first.string(), second.string()});
+    const auto table = SummaryCells({"--summary=day", first.string(), second.string()});
+    settle([&] { return ToUtf8(run.text().GetValue()) == report && CellsOnPage(page) == table; });
+    EXPECT_EQ(ToUtf8(run.text().GetValue()), report);
+    EXPECT_EQ(CellsOnPage(page), table);
+    EXPECT_EQ(&view.Lines() == shown, readOn);
+  }
 
   // A log of the set added again is not read twice; opening another log
   // leaves the set.
@@ -675,6 +683,24 @@ TEST_F(OverviewTest, AddedLogIsReadWithTheFirstAsTheCommandLineReadsBoth) {
   EXPECT_EQ(view.ShownLogs().size(), 1u);
   EXPECT_EQ(ToUtf8(run.text().GetValue()), HeadlessReport(first));
   EXPECT_TRUE(run.warnings().empty());
+}
+
+// A log of the set that cannot be read is told, and the others are read
+// as the command line reads them; the overview sums those (the command
+// line withdraws a summary with a file missing).
+TEST_F(OverviewTest, UnreadableLogOfTheSetIsToldAndTheOthersRead) {
+  const auto [first, second] = WriteTwoLogs();
+  const auto missing = dir / "fehlt.kvz";
+  RunningApp run({first.string()});
+  CKorvZeitView& view = View(run);
+  view.Pages()->SetSelection(1);
+  EXPECT_FALSE(run.manager().AddReports(Paths({missing, second})));
+  while (view.IsReading() || view.Overview()->Summing()) run.Pump(20);
+  ASSERT_EQ(run.warnings().size(), 1u);
+  EXPECT_EQ(ToUtf8(run.warnings()[0]), "Fehler beim Öffnen von " + missing.string() + " [2]\nDatei nicht gefunden.");
+  EXPECT_EQ(ToUtf8(run.text().GetValue()), BatchOutput({"--report", first.string(), missing.string(), second.string()}));
+  EXPECT_EQ(CellsOnPage(*view.Overview()),
+            SummaryCells({"--summary=day", first.string(), second.string()}));
 }
 
 // Into an empty window the first log added opens as the document.
