@@ -139,7 +139,7 @@ TEST_F(OfficeTest, DialogShowsAndGivesBackEverySetting) {
   for (int day = 1; day <= 7; ++day) EXPECT_EQ(ToUtf8(dialog.WeekdayField(day)->GetValue()), shown[day - 1]) << day;
   EXPECT_EQ(ToUtf8(dialog.Field()->GetValue()), "");
   EXPECT_EQ(ToUtf8(dialog.Holidays()->GetStringSelection()), "BY – Bayern");
-  EXPECT_EQ(ToUtf8(dialog.Absences()->GetPath()), absences.string());
+  EXPECT_EQ(ToUtf8(dialog.AbsencesPath()), absences.string());
   EXPECT_EQ(ToUtf8(dialog.BalanceStart()->GetValue()), "-1:30");
   OfficeSettings read;
   ASSERT_TRUE(dialog.Read(read));
@@ -155,7 +155,7 @@ TEST_F(OfficeTest, DialogShowsAndGivesBackEverySetting) {
 
   dialog.Field()->SetValue("7:00");
   holidays.SetSelection(0);
-  dialog.Absences()->SetPath("");
+  dialog.Absences()->GetTextCtrl()->SetValue("");
   dialog.BalanceStart()->SetValue("");
   ASSERT_TRUE(dialog.Read(read));
   WeekdayTargets seven = WeekdayTargets::MondayToFriday(7 * 3600);
@@ -204,7 +204,9 @@ TEST_F(OfficeTest, WrongEntriesKeepTheDialogOpenWithTheirMessage) {
     CTargetDialog dialog(run.frame(), office);
     dialog.Show();
     run.Pump(50);
-    wxTextCtrl* field = c.field == 0 ? dialog.Field() : c.field == 8 ? dialog.BalanceStart() : dialog.WeekdayField(c.field);
+    wxTextCtrl* field = c.field == 0   ? dialog.Field()
+                        : c.field == 8 ? dialog.BalanceStart()
+                                       : dialog.WeekdayField(c.field);
     field->SetValue(wxString::FromUTF8(c.entry));
     dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     run.Pump(50);
@@ -245,7 +247,7 @@ TEST_F(OfficeTest, AbsencesFileThatCannotBeTakenKeepsTheDialogOpen) {
     CTargetDialog dialog(run.frame(), Office());
     dialog.Show();
     run.Pump(50);
-    dialog.Absences()->SetPath(wxString::FromUTF8(c.file.string()));
+    dialog.Absences()->GetTextCtrl()->SetValue(wxString::FromUTF8(c.file.string()));
     Click(dialog, wxID_OK);
     run.Pump(50);
     EXPECT_TRUE(dialog.IsShown());
@@ -253,7 +255,7 @@ TEST_F(OfficeTest, AbsencesFileThatCannotBeTakenKeepsTheDialogOpen) {
     EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled());
     EXPECT_EQ(ChildrenThatDoNotFit(dialog), "");
     // Another file takes the message away; a good one closes the dialog.
-    dialog.Absences()->SetPath(wxString::FromUTF8(absences.string()));
+    dialog.Absences()->GetTextCtrl()->SetValue(wxString::FromUTF8(absences.string()));
     dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_EQ(ToUtf8(dialog.Problem()), "");
     Click(dialog, wxID_OK);
