@@ -9,6 +9,7 @@
 #include <wx/filepicker.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <fstream>
@@ -123,6 +124,31 @@ TEST_F(OfficeTest, OverviewAndItsExportsSumAsTheCommandLine) {
     if (!row.note.empty()) notes.push_back(row.key + " " + row.note);
   EXPECT_EQ(notes, (std::vector<std::string>{"2024-03-27 Urlaub", "2024-03-29 Karfreitag", "2024-04-01 Ostermontag",
                                              "2024-04-03 Krank (halb)", "2024-04-04 Krank (halb)"}));
+  EXPECT_TRUE(run.warnings().empty());
+}
+
+// An absences file that turned bad after it was chosen is named in the
+// status bar; the rows owe as without it, as the summary code makes them.
+TEST_F(OfficeTest, AbsencesFileThatTurnedBadIsNamedInTheStatusBar) {
+  RunningApp run({log.string()});
+  CKorvZeitView& view = View(run);
+  view.Pages()->SetSelection(1);
+  std::ofstream(absences) << "2024-03-27 Urlaub\n2024-03-28\n";
+  run.manager().SetOffice(Office());
+  run.Pump();
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText()).rfind(
+                "Fehler: Abwesenheiten " + absences.string() + ", Zeile 2: ", 0),
+            0u)
+      << ToUtf8(run.frame()->GetStatusBar()->GetStatusText());
+  std::vector<std::string> args = {"--summary=day"};
+  for (const std::string& option : Options()) args.push_back(option);
+  args.push_back(log.string());
+  const Summary expected = BuildSummary(ParseCommandLine(args).command, [](const std::string&) {}).summary;
+  ASSERT_EQ(view.Overview()->Shown().rows.size(), expected.rows.size());
+  for (std::size_t i = 0; i < expected.rows.size(); ++i) {
+    EXPECT_EQ(view.Overview()->Shown().rows[i].note, expected.rows[i].note) << expected.rows[i].key;
+    EXPECT_EQ(view.Overview()->Shown().rows[i].targetSeconds, expected.rows[i].targetSeconds) << expected.rows[i].key;
+  }
   EXPECT_TRUE(run.warnings().empty());
 }
 
