@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "batch_run.h"
 #include "export_mode.h"
@@ -46,6 +47,22 @@ std::string Failed(const std::string& target, const std::string& why) {
 
 std::string TimesheetFailed(const std::string& target, const std::string& why) {
   return "Das Speichern des Arbeitszeitnachweises als " + target + " ist fehlgeschlagen: " + why;
+}
+
+// The command line of "KorvZeit --timesheet" for the window's choice:
+// the month, the name (left out when empty), the account's options and the
+// PDF, then the log.
+std::vector<std::string> TimesheetArguments(const TimesheetMonth& month, const std::string& name,
+                                            const OfficeSettings& office, const std::string& log,
+                                            const std::string& target) {
+  char monthText[16];
+  std::snprintf(monthText, sizeof monthText, "%04d-%02d", month.year, month.month);
+  std::vector<std::string> args = {std::string("--timesheet=") + monthText};
+  if (!name.empty()) args.push_back("--name=" + name);
+  for (std::string& option : OfficeOptions(office)) args.push_back(std::move(option));
+  args.push_back("--pdf=" + target);
+  args.push_back(log);
+  return args;
 }
 
 std::optional<std::string> ExportText(CommandLine command, ExportFormat format, const std::string& target) {
@@ -94,19 +111,6 @@ std::optional<std::string> ExportToFile(const CommandLine& command, ExportKind k
 }  // namespace korvzeit
 
 namespace korvzeit {
-
-std::vector<std::string> TimesheetArguments(const TimesheetMonth& month, const std::string& name,
-                                            const OfficeSettings& office, const std::string& log,
-                                            const std::string& target) {
-  char monthText[16];
-  std::snprintf(monthText, sizeof monthText, "%04d-%02d", month.year, month.month);
-  std::vector<std::string> args = {std::string("--timesheet=") + monthText};
-  if (!name.empty()) args.push_back("--name=" + name);
-  for (std::string& option : OfficeOptions(office)) args.push_back(std::move(option));
-  args.push_back("--pdf=" + target);
-  args.push_back(log);
-  return args;
-}
 
 std::optional<std::string> ExportTimesheet(const TimesheetMonth& month, const std::string& name,
                                            const OfficeSettings& office, const std::string& log,

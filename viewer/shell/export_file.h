@@ -5,7 +5,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "command_line.h"
 #include "office_settings.h"
@@ -26,13 +25,6 @@ std::optional<ExportKind> ExportKindOfName(const std::string& path);
 // write leaves no file behind and an old target as it was.
 std::optional<std::string> ExportToFile(const CommandLine& command, ExportKind kind,
                                         const std::string& target);
-
-// The command line of "KorvZeit --timesheet" for the window's choice:
-// the month, the name (left out when empty), the account's options and the
-// PDF, then the log.
-std::vector<std::string> TimesheetArguments(const TimesheetMonth& month, const std::string& name,
-                                            const OfficeSettings& office, const std::string& log,
-                                            const std::string& target);
 
 // Writes the month's timesheet of log to target as that command line
 // writes it, through the same run: its checks (an output that is the log

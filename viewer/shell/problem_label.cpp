@@ -17,4 +17,6 @@ void CProblemLabel::Say(const wxString& problem) {
   Show(!problem.empty());
   wxWindow* dialog = GetParent();
   if (wxSizer* sizer = dialog->GetSizer()) sizer->SetSizeHints(dialog);
+  // At once, not when the toolkit gets round to the new size.
+  dialog->Layout();
 }

@@ -199,8 +199,10 @@ void SaveOverviewChoice(IniFile& ini, int page, const OverviewChoice& choice) {
 // A value of more than one line would break the file's lines: it is not
 // kept, as a value not set.
 void SetOrRemove(IniFile& ini, const char* key, const std::optional<std::string>& value) {
-  if (value && value->find_first_of("\r\n") == std::string::npos) ini.Set(kSettingsSection, key, wxString::FromUTF8(*value));
-  else ini.Remove(kSettingsSection, key);
+  if (value && value->find_first_of("\r\n") == std::string::npos)
+    ini.Set(kSettingsSection, key, wxString::FromUTF8(*value));
+  else
+    ini.Remove(kSettingsSection, key);
 }
 
 // What cannot be read is not set, as with the option left out.

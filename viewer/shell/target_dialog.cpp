@@ -30,6 +30,8 @@ std::vector<korvzeit::HolidayRegion> ChoiceRegions() {
 
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
 
+wxString HoursMinutes(int64_t seconds) { return Utf8(korvzeit::FormatHoursMinutes(seconds)); }
+
 std::string Trimmed(const wxTextCtrl* field) { return field->GetValue().Strip(wxString::both).utf8_string(); }
 
 }  // namespace
@@ -48,16 +50,14 @@ CTargetDialog::CTargetDialog(wxWindow* parent, const korvzeit::OfficeSettings& s
     fields->Add(new wxStaticText(this, wxID_ANY, Text(korvzeit::WeekdayAbbreviation(day))), 0, wxALIGN_BOTTOM);
   const int fieldWidth = GetTextExtent("24:00").x + FromDIP(24);
   field_ = new wxTextCtrl(this, wxID_ANY,
-                          targets && korvzeit::IsMondayToFriday(*targets)
-                              ? Utf8(korvzeit::FormatHoursMinutes(targets->On(1)))
-                              : wxString());
+                          targets && korvzeit::IsMondayToFriday(*targets) ? HoursMinutes(targets->On(1)) : wxString());
   field_->SetHint("8:00");
   field_->SetMinSize(wxSize(fieldWidth, -1));
   fields->Add(field_, 0, wxEXPAND);
   for (int day = 1; day <= 7; ++day) {
     // The weekend shows no time where it owes none.
     const bool shown = targets && (day <= 5 || targets->On(day) != 0);
-    auto* field = new wxTextCtrl(this, wxID_ANY, shown ? Utf8(korvzeit::FormatHoursMinutes(targets->On(day))) : wxString());
+    auto* field = new wxTextCtrl(this, wxID_ANY, shown ? HoursMinutes(targets->On(day)) : wxString());
     field->SetMinSize(wxSize(fieldWidth, -1));
     field->Bind(wxEVT_TEXT, &CTargetDialog::OnWeekday, this);
     weekdays_[static_cast<std::size_t>(day - 1)] = field;
@@ -77,8 +77,10 @@ CTargetDialog::CTargetDialog(wxWindow* parent, const korvzeit::OfficeSettings& s
   absences_ = new wxFilePickerCtrl(this, wxID_ANY, Utf8(settings.absencesPath), Text(korvzeit::text::kAbsencesTitle),
                                    wxFileSelectorDefaultWildcardStr, wxDefaultPosition, wxDefaultSize,
                                    wxFLP_OPEN | wxFLP_USE_TEXTCTRL);
-  balance_ = new wxTextCtrl(this, wxID_ANY,
-                            settings.balanceStart ? Utf8(korvzeit::FormatHoursMinutes(*settings.balanceStart)) : wxString());
+  // The toolkit's own chooser takes a path only once it is drawn: the
+  // field shows it from the start.
+  if (wxTextCtrl* text = absences_->GetTextCtrl()) text->ChangeValue(Utf8(settings.absencesPath));
+  balance_ = new wxTextCtrl(this, wxID_ANY, settings.balanceStart ? HoursMinutes(*settings.balanceStart) : wxString());
   balance_->SetHint("0:00");
   const std::pair<const char*, wxWindow*> rows[] = {{korvzeit::text::kHolidaysLabel, holidays_},
                                                      {korvzeit::text::kAbsencesLabel, absences_},
@@ -119,7 +121,8 @@ wxString CTargetDialog::FieldProblem() const {
   for (int day = 1; day <= 7; ++day) {
     const std::string entry = Trimmed(WeekdayField(day));
     if (!entry.empty() && !korvzeit::ParseTarget(entry))
-      return wxString::Format(Text(korvzeit::text::kWeekdayTargetInvalid), Text(korvzeit::text::kWeekdayNames[day - 1]));
+      return wxString::Format(Text(korvzeit::text::kWeekdayTargetInvalid),
+                              Text(korvzeit::text::kWeekdayNames[day - 1]));
     anyTarget = anyTarget || !entry.empty();
   }
   const std::string balance = Trimmed(balance_);
@@ -128,11 +131,16 @@ wxString CTargetDialog::FieldProblem() const {
   return wxString();
 }
 
+wxString CTargetDialog::AbsencesPath() const {
+  const wxTextCtrl* text = absences_->GetTextCtrl();
+  return text ? text->GetValue() : absences_->GetPath();
+}
+
 wxString CTargetDialog::Problem() const {
   const wxString fields = FieldProblem();
   if (!fields.empty()) return fields;
   // Another file than the one read may be good.
-  return absences_->GetPath() == absencesRead_ ? absencesProblem_ : wxString();
+  return AbsencesPath() == absencesRead_ ? absencesProblem_ : wxString();
 }
 
 bool CTargetDialog::Read(korvzeit::OfficeSettings& settings) const {
@@ -150,7 +158,7 @@ bool CTargetDialog::Read(korvzeit::OfficeSettings& settings) const {
   const std::vector<korvzeit::HolidayRegion> regions = ChoiceRegions();
   const int holidays = holidays_->GetSelection();
   if (holidays > 0) read.holidays = regions[static_cast<std::size_t>(holidays - 1)];
-  read.absencesPath = absences_->GetPath().Strip(wxString::both).utf8_string();
+  read.absencesPath = AbsencesPath().Strip(wxString::both).utf8_string();
   const std::string balance = Trimmed(balance_);
   if (!balance.empty()) read.balanceStart = korvzeit::ParseBalance(balance);
   settings = read;
@@ -161,7 +169,7 @@ bool CTargetDialog::Accept(korvzeit::OfficeSettings& settings) {
   korvzeit::OfficeSettings read;
   if (Read(read) && !read.absencesPath.empty()) {
     std::string error;
-    absencesRead_ = absences_->GetPath();
+    absencesRead_ = AbsencesPath();
     absencesProblem_ = korvzeit::ReadAbsencesFile(read.absencesPath, error) ? wxString() : Utf8(error);
   }
   problem_->Say(Problem());

@@ -29,6 +29,8 @@ class CTargetDialog : public wxDialog {
   // "keine", then DE and the states in the order of HolidayRegion.
   wxChoice* Holidays() const { return holidays_; }
   wxFilePickerCtrl* Absences() const { return absences_; }
+  // The absences file as its field shows it, typed or chosen.
+  wxString AbsencesPath() const;
   wxTextCtrl* BalanceStart() const { return balance_; }
   // What is wrong, as the dialog shows it; empty when nothing is.
   wxString Problem() const;

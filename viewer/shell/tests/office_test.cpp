@@ -9,6 +9,7 @@
 #include <wx/filepicker.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include <fstream>
@@ -126,6 +127,31 @@ TEST_F(OfficeTest, OverviewAndItsExportsSumAsTheCommandLine) {
   EXPECT_TRUE(run.warnings().empty());
 }
 
+// An absences file that turned bad after it was chosen is named in the
+// status bar; the rows owe as without it, as the summary code makes them.
+TEST_F(OfficeTest, AbsencesFileThatTurnedBadIsNamedInTheStatusBar) {
+  RunningApp run({log.string()});
+  CKorvZeitView& view = View(run);
+  view.Pages()->SetSelection(1);
+  std::ofstream(absences) << "2024-03-27 Urlaub\n2024-03-28\n";
+  run.manager().SetOffice(Office());
+  run.Pump();
+  EXPECT_EQ(ToUtf8(run.frame()->GetStatusBar()->GetStatusText()).rfind(
+                "Fehler: Abwesenheiten " + absences.string() + ", Zeile 2: ", 0),
+            0u)
+      << ToUtf8(run.frame()->GetStatusBar()->GetStatusText());
+  std::vector<std::string> args = {"--summary=day"};
+  for (const std::string& option : Options()) args.push_back(option);
+  args.push_back(log.string());
+  const Summary expected = BuildSummary(ParseCommandLine(args).command, [](const std::string&) {}).summary;
+  ASSERT_EQ(view.Overview()->Shown().rows.size(), expected.rows.size());
+  for (std::size_t i = 0; i < expected.rows.size(); ++i) {
+    EXPECT_EQ(view.Overview()->Shown().rows[i].note, expected.rows[i].note) << expected.rows[i].key;
+    EXPECT_EQ(view.Overview()->Shown().rows[i].targetSeconds, expected.rows[i].targetSeconds) << expected.rows[i].key;
+  }
+  EXPECT_TRUE(run.warnings().empty());
+}
+
 // The dialog shows the settings it was given and gives them back; the one
 // field for Monday to Friday fills those five days and leaves the weekend.
 TEST_F(OfficeTest, DialogShowsAndGivesBackEverySetting) {
@@ -139,7 +165,7 @@ TEST_F(OfficeTest, DialogShowsAndGivesBackEverySetting) {
   for (int day = 1; day <= 7; ++day) EXPECT_EQ(ToUtf8(dialog.WeekdayField(day)->GetValue()), shown[day - 1]) << day;
   EXPECT_EQ(ToUtf8(dialog.Field()->GetValue()), "");
   EXPECT_EQ(ToUtf8(dialog.Holidays()->GetStringSelection()), "BY – Bayern");
-  EXPECT_EQ(ToUtf8(dialog.Absences()->GetPath()), absences.string());
+  EXPECT_EQ(ToUtf8(dialog.AbsencesPath()), absences.string());
   EXPECT_EQ(ToUtf8(dialog.BalanceStart()->GetValue()), "-1:30");
   OfficeSettings read;
   ASSERT_TRUE(dialog.Read(read));
@@ -155,7 +181,7 @@ TEST_F(OfficeTest, DialogShowsAndGivesBackEverySetting) {
 
   dialog.Field()->SetValue("7:00");
   holidays.SetSelection(0);
-  dialog.Absences()->SetPath("");
+  dialog.Absences()->GetTextCtrl()->SetValue("");
   dialog.BalanceStart()->SetValue("");
   ASSERT_TRUE(dialog.Read(read));
   WeekdayTargets seven = WeekdayTargets::MondayToFriday(7 * 3600);
@@ -204,7 +230,9 @@ TEST_F(OfficeTest, WrongEntriesKeepTheDialogOpenWithTheirMessage) {
     CTargetDialog dialog(run.frame(), office);
     dialog.Show();
     run.Pump(50);
-    wxTextCtrl* field = c.field == 0 ? dialog.Field() : c.field == 8 ? dialog.BalanceStart() : dialog.WeekdayField(c.field);
+    wxTextCtrl* field = c.field == 0   ? dialog.Field()
+                        : c.field == 8 ? dialog.BalanceStart()
+                                       : dialog.WeekdayField(c.field);
     field->SetValue(wxString::FromUTF8(c.entry));
     dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     run.Pump(50);
@@ -245,7 +273,7 @@ TEST_F(OfficeTest, AbsencesFileThatCannotBeTakenKeepsTheDialogOpen) {
     CTargetDialog dialog(run.frame(), Office());
     dialog.Show();
     run.Pump(50);
-    dialog.Absences()->SetPath(wxString::FromUTF8(c.file.string()));
+    dialog.Absences()->GetTextCtrl()->SetValue(wxString::FromUTF8(c.file.string()));
     Click(dialog, wxID_OK);
     run.Pump(50);
     EXPECT_TRUE(dialog.IsShown());
@@ -253,7 +281,7 @@ TEST_F(OfficeTest, AbsencesFileThatCannotBeTakenKeepsTheDialogOpen) {
     EXPECT_TRUE(dialog.FindWindow(wxID_OK)->IsEnabled());
     EXPECT_EQ(ChildrenThatDoNotFit(dialog), "");
     // Another file takes the message away; a good one closes the dialog.
-    dialog.Absences()->SetPath(wxString::FromUTF8(absences.string()));
+    dialog.Absences()->GetTextCtrl()->SetValue(wxString::FromUTF8(absences.string()));
     dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_EQ(ToUtf8(dialog.Problem()), "");
     Click(dialog, wxID_OK);
