@@ -22,6 +22,8 @@ namespace {
 
 // A short log is summed whole at once.
 constexpr int32_t kFirstSliceRecords = 1000;
+// How often the window looks whether the finisher's rows are done.
+constexpr int kFinisherLookMilliseconds = 10;
 
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
 
@@ -95,7 +97,7 @@ void COverviewPage::ShowLog(const wxString& path) {
 // The sums stay; only the hours owed are worked out again.
 void COverviewPage::SetTarget(const std::optional<int64_t>& targetSeconds) {
   target_ = targetSeconds;
-  if (builder_ && !Summing()) Publish();
+  if (builder_ && !Summing() && Publish()) slices_.Run();
 }
 
 void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
@@ -159,6 +161,7 @@ void COverviewPage::OnPageChanged(wxBookCtrlEvent& event) {
 void COverviewPage::Recompute() {
   slices_.Stop();
   follower_.Stop();
+  finisher_.Drop();
   builder_.reset();
   stale_ = true;
   changedWhileSumming_ = false;
@@ -167,10 +170,10 @@ void COverviewPage::Recompute() {
 
 void COverviewPage::StartSumming() {
   stale_ = false;
-  builder_.emplace(choice_.by);
+  builder_ = std::make_shared<korvzeit::SummaryBuilder>(choice_.by);
   if (path_.empty() || !follower_.Start(path_.utf8_string())) {
     // The report names what cannot be read; the page keeps quiet about it.
-    Publish();
+    if (Publish()) slices_.Run();
     return;
   }
   if (SumSlice(korvzeit::SliceDeadline(), kFirstSliceRecords)) slices_.Run();
@@ -190,6 +193,7 @@ void COverviewPage::LogChanged() {
 
 // True while more is left to read.
 bool COverviewPage::SumSlice(std::chrono::steady_clock::time_point deadline, int32_t maxRecords) {
+  if (finisher_.Busy()) return TakeFinishedSums();
   const korvzeit::PeriodFilter& filter = choice_.filter;
   const auto step = follower_.Read(
       [&](const korvzeit::TimeLogRecord& record, int32_t) {
@@ -199,13 +203,7 @@ bool COverviewPage::SumSlice(std::chrono::steady_clock::time_point deadline, int
       deadline, maxRecords);
   ShowProgress(step == korvzeit::LogFollower::Step::kMore);
   if (step == korvzeit::LogFollower::Step::kMore) return true;
-  Publish();
-  if (changedWhileSumming_) {
-    changedWhileSumming_ = false;
-    // After this slice: the runner is still in it.
-    CallAfter([this] { LogChanged(); });
-  }
-  return false;
+  return Publish();
 }
 
 // The share summed in the status bar while the page sums, then "Bereit"
@@ -224,14 +222,43 @@ void COverviewPage::ShowProgress(bool more) {
   }
 }
 
-void COverviewPage::Publish() {
-  if (builder_) {
-    summary_ = builder_->Finish(target_, choice_.filter);
-    if (!path_.empty()) korvzeit::LoopProbe::Note("overview-summed");
-  } else {
-    summary_ = korvzeit::Summary{};
-    summary_.by = choice_.by;
+bool COverviewPage::Publish() {
+  if (!builder_) {
+    korvzeit::Summary none;
+    none.by = choice_.by;
+    ShowSums(std::move(none));
+    return false;
   }
+  auto work = [builder = std::shared_ptr<const korvzeit::SummaryBuilder>(builder_), target = target_,
+               filter = choice_.filter] { return builder->Finish(target, filter); };
+  if (follower_.RecordCount() <= kFirstSliceRecords) {
+    ShowSums(work());
+    return false;
+  }
+  finishingTarget_ = target_;
+  finisher_.Start(std::move(work));
+  return TakeFinishedSums();
+}
+
+bool COverviewPage::TakeFinishedSums() {
+  if (!finisher_.Done()) {
+    // Keeps the runner going, a little later.
+    slices_.StartOnce(kFinisherLookMilliseconds);
+    return true;
+  }
+  ShowSums(finisher_.Take());
+  // The target changed while the rows were made.
+  return finishingTarget_ != target_ && Publish();
+}
+
+void COverviewPage::ShowSums(korvzeit::Summary summary) {
+  summary_ = std::move(summary);
+  if (builder_ && !path_.empty()) korvzeit::LoopProbe::Note("overview-summed");
   table_->Show(summary_, !path_.empty());
   chart_->SetSummary(summary_);
+  if (changedWhileSumming_) {
+    changedWhileSumming_ = false;
+    // After this slice: the runner is still in it.
+    CallAfter([this] { LogChanged(); });
+  }
 }

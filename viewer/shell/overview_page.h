@@ -10,6 +10,7 @@
 #include <wx/panel.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "overview_choice.h"
 #include "slice_runner.h"
 #include "summary.h"
+#include "summary_finisher.h"
 
 class CSummaryChart;
 class CSummaryTable;
@@ -32,7 +34,7 @@ class COverviewPage : public wxPanel {
   // The log the page sums; empty for none. The same log again: it changed
   // on disk.
   void ShowLog(const wxString& path);
-  // Whether the sums are still being made.
+  // Whether the sums are still being made (or their rows, off the loop).
   bool Summing() const { return slices_.Running(); }
   // The hours owed on each Monday to Friday; nothing for none.
   void SetTarget(const std::optional<int64_t>& targetSeconds);
@@ -65,7 +67,12 @@ class COverviewPage : public wxPanel {
   void LogChanged();
   bool SumSlice(std::chrono::steady_clock::time_point deadline, int32_t maxRecords);
   void ShowProgress(bool more);
-  void Publish();
+  // Turns the sums into rows and shows them: a short log's at once, a long
+  // log's on the finisher's thread. True while they are made there.
+  bool Publish();
+  // Shows the rows once the finisher is done; true while it is not.
+  bool TakeFinishedSums();
+  void ShowSums(korvzeit::Summary summary);
 
   wxChoice* grouping_ = nullptr;
   wxTextCtrl* from_ = nullptr;
@@ -82,6 +89,9 @@ class COverviewPage : public wxPanel {
   bool stale_ = true;      // the sums shown are not those of the log
   bool changedWhileSumming_ = false;
   korvzeit::LogFollower follower_;
-  std::optional<korvzeit::SummaryBuilder> builder_;
+  // Read by the finisher's thread while it works, so left unchanged then.
+  std::shared_ptr<korvzeit::SummaryBuilder> builder_;
+  korvzeit::SummaryFinisher finisher_;
+  std::optional<int64_t> finishingTarget_;  // the target the finisher sums against
   korvzeit::SliceRunner slices_{[this] { return SumSlice(korvzeit::SliceDeadline(), INT32_MAX); }};
 };

@@ -35,6 +35,10 @@ std::vector<Period> SamplePeriods(int count = 3);
 void WriteLog(const std::filesystem::path& path, const std::vector<Period>& periods,
               int32_t recordCount = -1);
 
+// Appends periods to a log in place, as the program that logs the work
+// does: the records after the last one, then the header's count.
+void AppendToLog(const std::filesystem::path& path, const std::vector<Period>& periods);
+
 // The text that "KorvZeit --report path" writes.
 std::string HeadlessReport(const std::filesystem::path& path);
 

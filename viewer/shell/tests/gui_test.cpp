@@ -624,6 +624,21 @@ TEST_F(GuiTest, LiveUpdateKeepsTheScrollPositionOrFollowsTheEnd) {
   EXPECT_GT(text.FirstVisibleLine(), first + 50);
 }
 
+// Records appended to the open log put their lines in place of the old
+// closing lines: the report already read is not copied to a larger block
+// on the window's time.
+TEST_F(GuiTest, AppendedLinesGoInPlaceAfterTheLinesRead) {
+  const auto log = Log("long.kvz", 3000);
+  RunningApp run({log.string()});
+  ASSERT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  const char* const block = run.text().Lines().Utf8().data();
+  for (int append = 0; append < 3; ++append) {
+    AppendToLog(log, SamplePeriods(1000));
+    ASSERT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log))) << append;
+    EXPECT_EQ(run.text().Lines().Utf8().data(), block) << append;
+  }
+}
+
 TEST_F(GuiTest, LockKeyIndicatorsFollowTheKeys) {
   RunningApp run({});
   run.frame()->Raise();
