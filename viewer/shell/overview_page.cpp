@@ -226,11 +226,11 @@ bool COverviewPage::Publish() {
   if (!builder_) {
     korvzeit::Summary none;
     none.by = choice_.by;
-    ShowSums(std::move(none));
+    ShowSums(ThreeTimes(std::move(none)));
     return false;
   }
   auto work = [builder = std::shared_ptr<const korvzeit::SummaryBuilder>(builder_), target = target_,
-               filter = choice_.filter] { return builder->Finish(target, filter); };
+               filter = choice_.filter] { return ThreeTimes(builder->Finish(target, filter)); };
   if (follower_.RecordCount() <= kFirstSliceRecords) {
     ShowSums(work());
     return false;
@@ -251,11 +251,16 @@ bool COverviewPage::TakeFinishedSums() {
   return finishingTarget_ != target_ && Publish();
 }
 
-void COverviewPage::ShowSums(korvzeit::Summary summary) {
-  summary_ = std::move(summary);
+COverviewPage::ShownSums COverviewPage::ThreeTimes(korvzeit::Summary summary) {
+  ShownSums sums{summary, summary, std::move(summary)};
+  return sums;
+}
+
+void COverviewPage::ShowSums(ShownSums sums) {
+  summary_ = std::move(sums.page);
   if (builder_ && !path_.empty()) korvzeit::LoopProbe::Note("overview-summed");
-  table_->Show(summary_, !path_.empty());
-  chart_->SetSummary(summary_);
+  table_->Show(std::move(sums.table), !path_.empty());
+  chart_->SetSummary(std::move(sums.chart));
   if (changedWhileSumming_) {
     changedWhileSumming_ = false;
     // After this slice: the runner is still in it.

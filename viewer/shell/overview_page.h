@@ -18,7 +18,7 @@
 #include "overview_choice.h"
 #include "slice_runner.h"
 #include "summary.h"
-#include "summary_finisher.h"
+#include "off_loop_work.h"
 
 class CSummaryChart;
 class CSummaryTable;
@@ -72,7 +72,13 @@ class COverviewPage : public wxPanel {
   bool Publish();
   // Shows the rows once the finisher is done; true while it is not.
   bool TakeFinishedSums();
-  void ShowSums(korvzeit::Summary summary);
+  // The rows three times over, for the page, its table and its chart, so
+  // that showing them only moves them in.
+  struct ShownSums {
+    korvzeit::Summary page, table, chart;
+  };
+  static ShownSums ThreeTimes(korvzeit::Summary summary);
+  void ShowSums(ShownSums sums);
 
   wxChoice* grouping_ = nullptr;
   wxTextCtrl* from_ = nullptr;
@@ -91,7 +97,7 @@ class COverviewPage : public wxPanel {
   korvzeit::LogFollower follower_;
   // Read by the finisher's thread while it works, so left unchanged then.
   std::shared_ptr<korvzeit::SummaryBuilder> builder_;
-  korvzeit::SummaryFinisher finisher_;
+  korvzeit::OffLoopWork<ShownSums> finisher_;
   std::optional<int64_t> finishingTarget_;  // the target the finisher sums against
   korvzeit::SliceRunner slices_{[this] { return SumSlice(korvzeit::SliceDeadline(), INT32_MAX); }};
 };

@@ -17,11 +17,11 @@ CSummaryTable::CSummaryTable(wxWindow* parent)
   SetColumns(summary_.by, summary_.hasTarget);
 }
 
-void CSummaryTable::Show(const korvzeit::Summary& summary, bool withTotal) {
+void CSummaryTable::Show(korvzeit::Summary summary, bool withTotal) {
   const bool sameColumns = columnsSet_ && summary.by == summary_.by && summary.hasTarget == summary_.hasTarget;
-  summary_ = summary;
+  summary_ = std::move(summary);
   withTotal_ = withTotal;
-  if (!sameColumns) SetColumns(summary.by, summary.hasTarget);
+  if (!sameColumns) SetColumns(summary_.by, summary_.hasTarget);
   SetItemCount(static_cast<long>(summary_.rows.size() + (withTotal_ ? 1 : 0)));
   Refresh();
 }
