@@ -639,6 +639,25 @@ TEST_F(GuiTest, AppendedLinesGoInPlaceAfterTheLinesRead) {
   }
 }
 
+// A new status text is drawn with the window's next drawing: the bar does
+// not draw the window at once for each text, as the reading progress sets
+// one between the slices of a long log.
+TEST_F(GuiTest, StatusTextIsDrawnWithTheNextDrawingNotAtOnce) {
+  RunningApp run({});
+  run.Pump(200);
+  wxStatusBar& bar = *run.frame()->GetStatusBar();
+  int paints = 0;
+  bar.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    ++paints;
+    event.Skip();
+  });
+  bar.SetStatusText("Lesen: 50 %", 0);
+  EXPECT_EQ(paints, 0);
+  run.Pump(200);
+  EXPECT_GT(paints, 0);
+  EXPECT_EQ(ToUtf8(bar.GetStatusText(0)), "Lesen: 50 %");
+}
+
 TEST_F(GuiTest, LockKeyIndicatorsFollowTheKeys) {
   RunningApp run({});
   run.frame()->Raise();
