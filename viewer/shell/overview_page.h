@@ -15,10 +15,10 @@
 #include <string>
 
 #include "log_follower.h"
+#include "off_loop_work.h"
 #include "overview_choice.h"
 #include "slice_runner.h"
 #include "summary.h"
-#include "off_loop_work.h"
 
 class CSummaryChart;
 class CSummaryTable;
