@@ -23,7 +23,7 @@ namespace {
 // A short log is summed whole at once.
 constexpr int32_t kFirstSliceRecords = 1000;
 // How often the window looks whether the finisher's rows are done.
-constexpr int kFinisherLookMilliseconds = 10;
+constexpr std::chrono::milliseconds kFinisherLook{10};
 
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
 
@@ -80,6 +80,12 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   from_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
   to_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
   parent->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &COverviewPage::OnPageChanged, this);
+  Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
+    static bool noted = false;
+    if (!noted) korvzeit::LoopProbe::Note("overview-drawn");
+    noted = true;
+    event.Skip();
+  });
   Publish();
 }
 
@@ -243,7 +249,7 @@ bool COverviewPage::Publish() {
 bool COverviewPage::TakeFinishedSums() {
   if (!finisher_.Done()) {
     // Keeps the runner going, a little later.
-    slices_.StartOnce(kFinisherLookMilliseconds);
+    slices_.RunAfter(kFinisherLook);
     return true;
   }
   ShowSums(finisher_.Take());

@@ -397,6 +397,27 @@ TEST_F(OverviewTest, LongLogsRowsAreMadeAsideAndKeepTheTablesPlaceOverAnUpdate) 
   EXPECT_EQ(table.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 30);
 }
 
+// With the page in front a long log's report and sums are read at the same
+// time, a slice of each in turn: the window is drawn between them, not
+// only once both are done.
+TEST_F(OverviewTest, PageIsDrawnWhileTheReportAndTheSumsAreRead) {
+  const auto log = dir / "long.kvz";
+  WriteLog(log, SamplePeriods(100000));
+  RunningApp run({});
+  CKorvZeitView& view = View(run);
+  ASSERT_TRUE(run.manager().OpenReport(log.string()));
+  COverviewPage& page = PageInFront(run);
+  bool drawnWhileRead = false;
+  page.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    drawnWhileRead = drawnWhileRead || (view.IsReading() && page.Summing());
+    event.Skip();
+  });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!drawnWhileRead && (view.IsReading() || page.Summing()) && std::chrono::steady_clock::now() < end)
+    run.Pump(20);
+  EXPECT_TRUE(drawnWhileRead);
+}
+
 // The page in front and the overview's fields are noted when the window
 // closes.
 TEST_F(OverviewTest, PageInFrontAndItsFieldsAreKeptInTheSettingsFile) {
