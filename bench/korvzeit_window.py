@@ -6,7 +6,8 @@ overview in front (KorvZeit.ini), then records appended to the open log.
 The program notes its milestones and every hold-up of its event loop of
 more than 30 ms in the file KORVZEIT_LOOP_PROBE names (viewer/shell/
 loop_probe.h). Printed per run: the time from start to the first screen
-and to the whole log read (and the overview summed), the longest gap of the
+(the report's first lines drawn, or the overview first drawn) and to the
+whole log read (and the overview summed), the longest gap of the
 event loop while the log was read and while the append was read, the time
 from the append until the window showed it, and the peak memory.
 
@@ -99,7 +100,8 @@ def run(build, base, more, page, work):
     def longest_gap(lo, hi):
         return max([e[2] for e in events if e[1] == "gap" and lo <= e[0] - e[2] and e[0] <= hi] or [0])
 
-    shown = first("first-screen") if page == 0 else first("shown")
+    # The window stands once the page in front is first drawn.
+    shown = first("first-screen") if page == 0 else first("overview-drawn")
     read = first("overview-summed") if page == 1 else first("report-read")
     updated = max(first("report-updated", appended_at),
                   first("overview-summed", appended_at) if page == 1 else 0)

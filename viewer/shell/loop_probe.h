@@ -1,9 +1,9 @@
 // For the benchmark: with KORVZEIT_LOOP_PROBE naming a file, the program
 // notes there how long its event loop was held up (every gap of more than
 // kReportedGap between the ticks of a fast timer) and when it reached its
-// milestones (first screen, log read, overview summed, update shown), each
-// with the wall-clock time in milliseconds and the peak memory. Without
-// the variable nothing is measured.
+// milestones (first screen, overview drawn, log read, overview summed,
+// update shown), each with the wall-clock time in milliseconds and the
+// peak memory. Without the variable nothing is measured.
 #pragma once
 
 #include <wx/timer.h>

@@ -10,6 +10,7 @@
 #include "app.h"
 #include "batch_run.h"
 #include "display_check.h"
+#include "quick_start.h"
 #include "resources.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CKorvZeitApp);
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "KorvZeit: %s\n", korvzeit::text::kNoDisplay);
     return 1;
   }
+  korvzeit::SkipOpenGlAtStart();
   return wxEntry(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "app_icon.h"
 #include "docmanager.h"
 #include "lockkeys.h"
+#include "quiet_status_bar.h"
 #include "resources.h"
 
 wxBEGIN_EVENT_TABLE(CMainFrame, wxDocParentFrame)
@@ -54,6 +55,12 @@ void CMainFrame::FitReportLines() {
                             .GetClientArea();
   SetSize(GetSize().GetWidth() > screen.width ? screen.width : -1,
           GetSize().GetHeight() > screen.height ? screen.height : -1);
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) {
+  auto* bar = new CQuietStatusBar(this, id, style, name);
+  bar->SetFieldsCount(number);
+  return bar;
 }
 
 void CMainFrame::PlaceAt(const korvzeit::WindowPlace& place) {

@@ -19,6 +19,7 @@ class CMainFrame : public wxDocParentFrame {
 
  private:
   void FitReportLines();
+  wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
   void OnClose(wxCloseEvent& event);
   void OnIdle(wxIdleEvent& event);
   void OnToggleToolBar(wxCommandEvent& event);

@@ -25,6 +25,8 @@ namespace {
 
 // A short log is summed whole at once.
 constexpr int32_t kFirstSliceRecords = 1000;
+// How often the window looks whether the finisher's rows are done.
+constexpr std::chrono::milliseconds kFinisherLook{10};
 
 wxString Utf8(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
 
@@ -87,6 +89,12 @@ COverviewPage::COverviewPage(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   from_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
   to_->Bind(wxEVT_TEXT, &COverviewPage::OnFieldChanged, this);
   parent->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &COverviewPage::OnPageChanged, this);
+  Bind(wxEVT_PAINT, [](wxPaintEvent& event) {
+    static bool noted = false;
+    if (!noted) korvzeit::LoopProbe::Note("overview-drawn");
+    noted = true;
+    event.Skip();
+  });
   Publish();
 }
 
@@ -104,7 +112,7 @@ void COverviewPage::ShowLogs(const std::vector<wxString>& paths) {
 // The sums stay; only the hours owed are worked out again.
 void COverviewPage::SetOffice(const korvzeit::OfficeSettings& office) {
   office_ = office;
-  if (builder_ && !Summing()) Publish();
+  if (builder_ && !Summing() && Publish()) slices_.Run();
 }
 
 void COverviewPage::Choose(const korvzeit::OverviewChoice& choice) {
@@ -173,6 +181,7 @@ void COverviewPage::OnPageChanged(wxBookCtrlEvent& event) {
 void COverviewPage::Recompute() {
   slices_.Stop();
   follower_.Stop();
+  finisher_.Drop();
   builder_.reset();
   stale_ = true;
   changedWhileSumming_ = false;
@@ -182,11 +191,11 @@ void COverviewPage::Recompute() {
 void COverviewPage::StartSumming() {
   stale_ = false;
   const korvzeit::CommandLine command = Command();
-  builder_.emplace(choice_.by, command.splitByProgram);
+  builder_ = std::make_shared<korvzeit::SummaryBuilder>(choice_.by, command.splitByProgram);
   builder_->NameFiles(command.files);
   if (!StartReadableLog(0)) {
     // The report names what cannot be read; the page keeps quiet about it.
-    Publish();
+    if (Publish()) slices_.Run();
     return;
   }
   if (SumSlice(korvzeit::SliceDeadline(), kFirstSliceRecords)) slices_.Run();
@@ -217,6 +226,7 @@ void COverviewPage::LogChanged() {
 
 // True while more is left to read.
 bool COverviewPage::SumSlice(std::chrono::steady_clock::time_point deadline, int32_t maxRecords) {
+  if (finisher_.Busy()) return TakeFinishedSums();
   const korvzeit::PeriodFilter& filter = choice_.filter;
   const auto step = follower_.Read(
       [&](const korvzeit::TimeLogRecord& record, int32_t) {
@@ -232,13 +242,7 @@ bool COverviewPage::SumSlice(std::chrono::steady_clock::time_point deadline, int
   }
   ShowProgress(step == korvzeit::LogFollower::Step::kMore);
   if (step == korvzeit::LogFollower::Step::kMore) return true;
-  Publish();
-  if (changedWhileSumming_) {
-    changedWhileSumming_ = false;
-    // After this slice: the runner is still in it.
-    CallAfter([this] { LogChanged(); });
-  }
-  return false;
+  return Publish();
 }
 
 // The share summed in the status bar while the page sums, then "Bereit"
@@ -257,36 +261,73 @@ void COverviewPage::ShowProgress(bool more) {
   }
 }
 
-// The rows as "KorvZeit --summary" makes them of the periods summed; what
-// cannot be read of the absences stands in the status bar, and the rows
-// owe as without them, as on the command line.
-korvzeit::Summary COverviewPage::SummaryOfBuilder() {
+// The rows as "KorvZeit --summary" makes them of the periods summed: a
+// short log's at once, a long log's on the finisher's thread. What cannot
+// be read of the absences stands in the status bar, and the rows owe as
+// without them, as on the command line.
+bool COverviewPage::Publish() {
+  if (!builder_) {
+    korvzeit::Summary none;
+    none.by = choice_.by;
+    ShowSums(ThreeTimes(std::move(none)));
+    return false;
+  }
+  auto told = std::make_shared<std::vector<std::string>>();
+  const korvzeit::PeriodMessage tell = [told](const std::string& text) { told->push_back(text); };
   const korvzeit::CommandLine command = Command();
-  auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
-  wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
-  const auto tell = [bar](std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    if (bar) bar->SetStatusText(Utf8(text));
-  };
   bool complete = true;
-  const std::optional<korvzeit::AbsenceList> absences =
-      korvzeit::ReadAbsencesOption(command.absencesPath, tell, complete);
-  korvzeit::BuiltSummary built;
-  korvzeit::FinishSummary(command, *builder_, absences ? &*absences : nullptr, tell, built);
-  if (built.refusal) tell(*built.refusal);
-  return built.summary;
+  auto absences = std::make_shared<const std::optional<korvzeit::AbsenceList>>(
+      korvzeit::ReadAbsencesOption(command.absencesPath, tell, complete));
+  auto work = [builder = std::shared_ptr<const korvzeit::SummaryBuilder>(builder_), command, absences, told, tell] {
+    korvzeit::BuiltSummary built;
+    korvzeit::FinishSummary(command, *builder, *absences ? &**absences : nullptr, tell, built);
+    if (built.refusal) tell(*built.refusal);
+    ShownSums sums = ThreeTimes(std::move(built.summary));
+    sums.told = std::move(*told);
+    return sums;
+  };
+  if (follower_.RecordCount() <= kFirstSliceRecords) {
+    ShowSums(work());
+    return false;
+  }
+  finishingOffice_ = office_;
+  finisher_.Start(std::move(work));
+  return TakeFinishedSums();
 }
 
-void COverviewPage::Publish() {
-  if (builder_) {
-    summary_ = SummaryOfBuilder();
-    if (!paths_.empty()) korvzeit::LoopProbe::Note("overview-summed");
-  } else {
-    summary_ = korvzeit::Summary{};
-    summary_.by = choice_.by;
+bool COverviewPage::TakeFinishedSums() {
+  if (!finisher_.Done()) {
+    // Keeps the runner going, a little later.
+    slices_.RunAfter(kFinisherLook);
+    return true;
   }
-  table_->Show(summary_, !paths_.empty());
-  chart_->SetSummary(summary_);
+  ShowSums(finisher_.Take());
+  // The settings changed while the rows were made.
+  return finishingOffice_ != office_ && Publish();
+}
+
+COverviewPage::ShownSums COverviewPage::ThreeTimes(korvzeit::Summary summary) {
+  ShownSums sums{summary, summary, std::move(summary), {}};
+  return sums;
+}
+
+void COverviewPage::ShowSums(ShownSums sums) {
+  summary_ = std::move(sums.page);
+  if (builder_ && !paths_.empty()) korvzeit::LoopProbe::Note("overview-summed");
+  table_->Show(std::move(sums.table), !paths_.empty());
+  chart_->SetSummary(std::move(sums.chart));
+  auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(this));
+  if (wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr) {
+    for (std::string& text : sums.told) {
+      std::replace(text.begin(), text.end(), '\n', ' ');
+      bar->SetStatusText(Utf8(text));
+    }
+  }
+  if (changedWhileSumming_) {
+    changedWhileSumming_ = false;
+    // After this slice: the runner is still in it.
+    CallAfter([this] { LogChanged(); });
+  }
 }
 
 std::optional<korvzeit::BuiltSummary> COverviewPage::Summed() const {

@@ -10,12 +10,14 @@
 #include <wx/panel.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "absences.h"
 #include "log_follower.h"
+#include "off_loop_work.h"
 #include "office_settings.h"
 #include "overview_choice.h"
 #include "slice_runner.h"
@@ -36,7 +38,7 @@ class COverviewPage : public wxPanel {
   // The logs the page sums, read as one set (each a file of the rows per
   // file); none for none. The same logs again: one of them changed on disk.
   void ShowLogs(const std::vector<wxString>& paths);
-  // Whether the sums are still being made.
+  // Whether the sums are still being made (or their rows, off the loop).
   bool Summing() const { return slices_.Running(); }
   // The working-time account of Ansicht > Sollzeit.
   void SetOffice(const korvzeit::OfficeSettings& office);
@@ -76,8 +78,19 @@ class COverviewPage : public wxPanel {
   // summing; false when none can.
   bool StartReadableLog(std::size_t from);
   void ShowProgress(bool more);
-  korvzeit::Summary SummaryOfBuilder();
-  void Publish();
+  // Turns the sums into rows and shows them: a short log's at once, a long
+  // log's on the finisher's thread. True while they are made there.
+  bool Publish();
+  // Shows the rows once the finisher is done; true while it is not.
+  bool TakeFinishedSums();
+  // The rows three times over, for the page, its table and its chart, so
+  // that showing them only moves them in.
+  struct ShownSums {
+    korvzeit::Summary page, table, chart;
+    std::vector<std::string> told;  // for the status bar
+  };
+  static ShownSums ThreeTimes(korvzeit::Summary summary);
+  void ShowSums(ShownSums sums);
 
   wxChoice* grouping_ = nullptr;
   wxTextCtrl* from_ = nullptr;
@@ -96,6 +109,9 @@ class COverviewPage : public wxPanel {
   bool stale_ = true;      // the sums shown are not those of the log
   bool changedWhileSumming_ = false;
   korvzeit::LogFollower follower_;
-  std::optional<korvzeit::SummaryBuilder> builder_;
+  // Read by the finisher's thread while it works, so left unchanged then.
+  std::shared_ptr<korvzeit::SummaryBuilder> builder_;
+  korvzeit::OffLoopWork<ShownSums> finisher_;
+  korvzeit::OfficeSettings finishingOffice_;  // the settings the finisher sums with
   korvzeit::SliceRunner slices_{[this] { return SumSlice(korvzeit::SliceDeadline(), INT32_MAX); }};
 };

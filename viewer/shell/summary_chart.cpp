@@ -35,8 +35,8 @@ CSummaryChart::CSummaryChart(wxWindow* parent)
   });
 }
 
-void CSummaryChart::SetSummary(const korvzeit::Summary& summary) {
-  summary_ = summary;
+void CSummaryChart::SetSummary(korvzeit::Summary summary) {
+  summary_ = std::move(summary);
   Relayout();
   Refresh();
 }

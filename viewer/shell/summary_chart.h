@@ -13,7 +13,7 @@ class CSummaryChart : public wxWindow {
  public:
   explicit CSummaryChart(wxWindow* parent);
 
-  void SetSummary(const korvzeit::Summary& summary);
+  void SetSummary(korvzeit::Summary summary);
   const korvzeit::Summary& Shown() const { return summary_; }
   // The bars as drawn, and where their area starts in the window.
   const korvzeit::ChartLayout& Layout() const { return layout_; }

@@ -31,12 +31,12 @@ std::vector<CSummaryTable::ColumnOf> CSummaryTable::ColumnsOf(const korvzeit::Su
   return columns;
 }
 
-void CSummaryTable::Show(const korvzeit::Summary& summary, bool withTotal) {
+void CSummaryTable::Show(korvzeit::Summary summary, bool withTotal) {
   std::vector<ColumnOf> columns = ColumnsOf(summary);
   const bool sameColumns = columnsSet_ && summary.by == summary_.by && columns == columns_;
-  summary_ = summary;
+  summary_ = std::move(summary);
   withTotal_ = withTotal;
-  if (!sameColumns) SetColumns(columns, summary.by);
+  if (!sameColumns) SetColumns(columns, summary_.by);
   SetItemCount(static_cast<long>(summary_.rows.size() + (withTotal_ ? 1 : 0)));
   Refresh();
 }

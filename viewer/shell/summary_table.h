@@ -18,7 +18,7 @@ class CSummaryTable : public wxListCtrl {
   explicit CSummaryTable(wxWindow* parent);
 
   // The rows of summary and, when withTotal, its total row last.
-  void Show(const korvzeit::Summary& summary, bool withTotal);
+  void Show(korvzeit::Summary summary, bool withTotal);
 
  private:
   // In the order of the kinds in SetColumns.

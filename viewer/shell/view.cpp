@@ -145,14 +145,17 @@ wxPrintout* CKorvZeitView::OverviewPrintout() {
 }
 
 // Room for the lines the log's size promises (one line a record, some 64
-// bytes each, and the five lines around them); a log that is cut short or
+// bytes each, and the five lines around them), and as much again for the
+// records appended while it is open: these go in place instead of copying
+// the whole report to a larger block on the window's time. Room not yet
+// written costs address space only, no memory. A log that is cut short or
 // lies about its size only costs a little more or less room.
 std::shared_ptr<korvzeit::ReportLines> CKorvZeitView::NewLinesFor(const wxString& path) {
   auto lines = std::make_shared<korvzeit::ReportLines>();
   const korvzeit::FileStamp stamp = korvzeit::StampOf(path);
   constexpr int64_t kLargestReserved = int64_t{1} << 31;
   if (stamp.size > 0 && stamp.size < kLargestReserved) {
-    const auto records = static_cast<std::size_t>(stamp.size / 56);
+    const auto records = static_cast<std::size_t>(stamp.size / 56) * 2;
     lines->Reserve(records + 5, (records + 5) * 64);
   }
   return lines;

@@ -67,6 +67,28 @@ void WriteLog(const std::filesystem::path& path, const std::vector<Period>& peri
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void AppendToLog(const std::filesystem::path& path, const std::vector<Period>& periods) {
+  constexpr std::streamoff kRecordSize = 56;
+  std::fstream log(path, std::ios::in | std::ios::out | std::ios::binary);
+  char count[4];
+  log.seekg(4);
+  log.read(count, 4);
+  int32_t records = 0;
+  for (int i = 3; i >= 0; --i) records = records * 256 + static_cast<unsigned char>(count[i]);
+  // The bytes of the appended records, as a log of them alone holds them.
+  const std::filesystem::path alone = path.string() + ".more";
+  WriteLog(alone, periods);
+  std::ifstream in(alone, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(alone);
+  log.seekp(records * kRecordSize);
+  log.write(bytes.data() + kRecordSize, static_cast<std::streamsize>(bytes.size()) - kRecordSize);
+  std::string header;
+  Put32(header, records + static_cast<int32_t>(periods.size()));
+  log.seekp(4);
+  log.write(header.data(), 4);
+}
+
 std::string BatchOutput(const std::vector<std::string>& args) {
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();

@@ -38,6 +38,10 @@ void WriteLog(const std::filesystem::path& path, const std::vector<Period>& peri
 
 // What "KorvZeit ARGS" writes on standard output.
 std::string BatchOutput(const std::vector<std::string>& args);
+// Appends periods to a log in place, as the program that logs the work
+// does: the records after the last one, then the header's count.
+void AppendToLog(const std::filesystem::path& path, const std::vector<Period>& periods);
+
 // The text that "KorvZeit --report path" writes.
 std::string HeadlessReport(const std::filesystem::path& path);
 // The shown children of window that do not lie within it or lack the

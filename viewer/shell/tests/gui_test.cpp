@@ -614,6 +614,40 @@ TEST_F(GuiTest, LiveUpdateKeepsTheScrollPositionOrFollowsTheEnd) {
   EXPECT_GT(text.FirstVisibleLine(), first + 50);
 }
 
+// Records appended to the open log put their lines in place of the old
+// closing lines: the report already read is not copied to a larger block
+// on the window's time.
+TEST_F(GuiTest, AppendedLinesGoInPlaceAfterTheLinesRead) {
+  const auto log = Log("long.kvz", 3000);
+  RunningApp run({log.string()});
+  ASSERT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log)));
+  const char* const block = run.text().Lines().Utf8().data();
+  for (int append = 0; append < 3; ++append) {
+    AppendToLog(log, SamplePeriods(1000));
+    ASSERT_TRUE(ShowsWithinTwoSeconds(run, HeadlessReport(log))) << append;
+    EXPECT_EQ(run.text().Lines().Utf8().data(), block) << append;
+  }
+}
+
+// A new status text is drawn with the window's next drawing: the bar does
+// not draw the window at once for each text, as the reading progress sets
+// one between the slices of a long log.
+TEST_F(GuiTest, StatusTextIsDrawnWithTheNextDrawingNotAtOnce) {
+  RunningApp run({});
+  run.Pump(200);
+  wxStatusBar& bar = *run.frame()->GetStatusBar();
+  int paints = 0;
+  bar.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    ++paints;
+    event.Skip();
+  });
+  bar.SetStatusText("Lesen: 50 %", 0);
+  EXPECT_EQ(paints, 0);
+  run.Pump(200);
+  EXPECT_GT(paints, 0);
+  EXPECT_EQ(ToUtf8(bar.GetStatusText(0)), "Lesen: 50 %");
+}
+
 TEST_F(GuiTest, LockKeyIndicatorsFollowTheKeys) {
   RunningApp run({});
   run.frame()->Raise();

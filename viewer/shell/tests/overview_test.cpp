@@ -127,6 +127,10 @@ class OverviewTest : public ::testing::Test {
     WriteLog(dir / "max.kvz", SamplePeriods(6));
     return {dir / "erika.kvz", dir / "max.kvz"};
   }
+  static COverviewPage& PageInFront(RunningApp& run) {
+    View(run).Pages()->SetSelection(1);
+    return *View(run).Overview();
+  }
   TempDir dir;
 };
 
@@ -339,6 +343,63 @@ TEST_F(OverviewTest, LiveUpdateKeepsTheTablesPlaceAndSelection) {
   ASSERT_EQ(TableOnPage(page), expected);
   EXPECT_EQ(table.GetTopItem(), top);
   EXPECT_EQ(table.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 30);
+}
+
+// A log too long to be summed at once has its rows made off the window's
+// loop: they are those of the command line, for the target set while they
+// were made, and an append keeps the table's place and selection.
+TEST_F(OverviewTest, LongLogsRowsAreMadeAsideAndKeepTheTablesPlaceOverAnUpdate) {
+  const auto log = dir / "long.kvz";
+  WriteLog(log, SamplePeriods(3000));
+  RunningApp run({log.string()});
+  COverviewPage& page = PageInFront(run);
+  run.frame()->Show();
+  ASSERT_TRUE(page.Summing());
+  run.manager().SetTarget(8 * 3600);
+  const auto summed = [&] {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (page.Summing() && std::chrono::steady_clock::now() < end) run.Pump(20);
+    return !page.Summing();
+  };
+  ASSERT_TRUE(summed());
+  ASSERT_EQ(TableOnPage(page), SummaryTable({"--summary=day", "--target=8:00", log.string()}));
+
+  // The target changed while the rows are made from the appended records.
+  wxListCtrl& table = *page.Table();
+  table.SetItemState(30, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  table.EnsureVisible(40);
+  run.Pump(100);
+  const long top = table.GetTopItem();
+  ASSERT_GT(top, 0);
+  AppendToLog(log, {{2024, 15, "Mrz", 8, 0, 0, 9, 0, 0, 1, -1}});
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  while (!page.Summing() && std::chrono::steady_clock::now() < end) run.Pump(5);
+  run.manager().SetTarget(6 * 3600);
+  ASSERT_TRUE(summed());
+  EXPECT_EQ(TableOnPage(page), SummaryTable({"--summary=day", "--target=6:00", log.string()}));
+  EXPECT_EQ(table.GetTopItem(), top);
+  EXPECT_EQ(table.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 30);
+}
+
+// With the page in front a long log's report and sums are read at the same
+// time, a slice of each in turn: the window is drawn between them, not
+// only once both are done.
+TEST_F(OverviewTest, PageIsDrawnWhileTheReportAndTheSumsAreRead) {
+  const auto log = dir / "long.kvz";
+  WriteLog(log, SamplePeriods(100000));
+  RunningApp run({});
+  CKorvZeitView& view = View(run);
+  ASSERT_TRUE(run.manager().OpenReport(log.string()));
+  COverviewPage& page = PageInFront(run);
+  bool drawnWhileRead = false;
+  page.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    drawnWhileRead = drawnWhileRead || (view.IsReading() && page.Summing());
+    event.Skip();
+  });
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!drawnWhileRead && (view.IsReading() || page.Summing()) && std::chrono::steady_clock::now() < end)
+    run.Pump(20);
+  EXPECT_TRUE(drawnWhileRead);
 }
 
 // The page in front and the overview's fields are noted when the window
