@@ -2,8 +2,12 @@
 // DOUBLE, PUNKT or CHARACTER, on a line of its own in the declaration part
 // where its section may stand. Only the kinds its uses take are offered:
 // each fix is compiled first, and offered when the name's error is gone and
-// no other error came.
+// no other error came. For several names at once one compilation per kind
+// declares them all; a name whose lines no other of them shares is settled
+// by it when that compilation brings no new error, the others each by their
+// own.
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "declaration_place.h"
@@ -29,12 +33,13 @@ const dravo::DeclaredName* undeclared_at(const dravo::CompileResult& compiled, c
   return nullptr;
 }
 
-// A line inserted after a line of the text (0: before the first).
+// Lines inserted after a line of the text (0: before the first).
 struct Insertion {
   json edit;
-  std::string text;  // the whole text with the line inserted
+  std::string text;  // the whole text with the lines inserted
 };
 
+// line: one or more lines, joined by line ends.
 Insertion insert_line(const std::string& text, const LineIndex& lines, int32_t after, const std::string& line) {
   // Past the last line there is no line start to insert at: the text gets
   // its line end first.
@@ -49,34 +54,81 @@ Insertion insert_line(const std::string& text, const LineIndex& lines, int32_t a
   return {{{"range", {{"start", start}, {"end", start}}}, {"newText", line + "\n"}}, std::move(changed)};
 }
 
-// An error as it stands before a line was inserted after line
-// inserted_after (-1: none was).
+// Where declaration lines went: after line after, this many of them.
+struct Inserted {
+  int32_t after = -1;  // -1: none
+  int32_t count = 0;
+};
+
+// An error as it stands before the lines were inserted.
 using ErrorKey = std::tuple<int, int32_t, int32_t, int32_t, int32_t>;
-ErrorKey error_key(const dravo::Diagnostic& d, int32_t inserted_after) {
-  const auto before = [&](int32_t line) { return inserted_after >= 0 && line > inserted_after + 1 ? line - 1 : line; };
+ErrorKey error_key(const dravo::Diagnostic& d, Inserted inserted) {
+  const auto before = [&](int32_t line) {
+    return inserted.after >= 0 && line > inserted.after + inserted.count ? line - inserted.count : line;
+  };
   return {static_cast<int>(d.kind), d.number, before(d.where.line), d.where.column, before(d.printed_line)};
 }
 
-// Whether the fixed text compiles with the name's errors gone and no other
+// Whether the fixed text compiles with the names' errors gone and no other
 // error that the text did not have.
-bool fixes_alone(const dravo::CompileResult& original, const std::string& fixed_text, int32_t inserted_after,
-                 const dravo::DeclaredName& name, const Definitions& definitions) {
+bool fixes_alone(const dravo::CompileResult& original, const std::string& fixed_text, Inserted inserted,
+                 const std::vector<const dravo::DeclaredName*>& names, const Definitions& definitions) {
   const dravo::CompileResult fixed =
       dravo::compile_source(fixed_text, definitions.file(), {.index = false, .listing = false});
   std::vector<ErrorKey> had;
-  for (const dravo::Diagnostic& d : original.diagnostics) had.push_back(error_key(d, -1));
+  for (const dravo::Diagnostic& d : original.diagnostics) had.push_back(error_key(d, {}));
   std::sort(had.begin(), had.end());
   for (const dravo::Diagnostic& d : fixed.diagnostics) {
-    const ErrorKey key = error_key(d, inserted_after);
+    const ErrorKey key = error_key(d, inserted);
     if (d.number == undeclared_variable) {
-      for (const dravo::SourceSpan& use : name.references)
-        if (std::get<2>(key) == use.line && std::get<3>(key) == use.column) return false;
+      for (const dravo::DeclaredName* name : names)
+        for (const dravo::SourceSpan& use : name->references)
+          if (std::get<2>(key) == use.line && std::get<3>(key) == use.column) return false;
     }
     const auto found = std::lower_bound(had.begin(), had.end(), key);
     if (found == had.end() || *found != key) return false;
     had.erase(found);
   }
   return true;
+}
+
+// Whether another of the names is used on a line of the name's uses or next
+// to one, where the errors of the two could mingle (an error found past a
+// line's end is shown on the next line).
+bool shares_lines(const dravo::DeclaredName& name, const std::vector<const dravo::DeclaredName*>& names) {
+  for (const dravo::DeclaredName* other : names) {
+    if (other == &name) continue;
+    for (const dravo::SourceSpan& mine : name.references)
+      for (const dravo::SourceSpan& theirs : other->references)
+        if (mine.line >= theirs.line - 1 && mine.line <= theirs.line + 1) return true;
+  }
+  return false;
+}
+
+// For each name and kind (in the order of declared_kinds), whether
+// declaring the name so fixes it alone.
+// places: where each kind's declaration goes.
+std::vector<std::array<bool, 4>> fitting_kinds(const RequestContext& request, const std::array<int32_t, 4>& places,
+                                               const std::vector<const dravo::DeclaredName*>& names) {
+  const dravo::CompileResult& compiled = request.compiled();
+  const LineIndex& lines = request.lines();
+  std::vector<std::array<bool, 4>> fits(names.size());
+  for (std::size_t k = 0; k < std::size(declared_kinds); ++k) {
+    const std::string word = kind_word(declared_kinds[k]);
+    const int32_t after = places[k];
+    const auto declaring = [&](const std::vector<const dravo::DeclaredName*>& some) {
+      std::string text;
+      for (const dravo::DeclaredName* name : some) text += (text.empty() ? "" : "\n") + word + " " + name->name;
+      return insert_line(request.document.text(), lines, after, text);
+    };
+    const bool all_at_once =
+        names.size() > 1 && fixes_alone(compiled, declaring(names).text,
+                                        {after, static_cast<int32_t>(names.size())}, names, request.definitions);
+    for (std::size_t n = 0; n < names.size(); ++n)
+      fits[n][k] = (all_at_once && !shares_lines(*names[n], names)) ||
+                   fixes_alone(compiled, declaring({names[n]}).text, {after, 1}, {names[n]}, request.definitions);
+  }
+  return fits;
 }
 
 // The diagnostics the client sends back, each checked to be one: an object
@@ -106,8 +158,10 @@ json code_actions(const RequestContext& request) {
   const json client_diagnostics = checked_client_diagnostics(lines, request.params);
   const dravo::CompileResult& compiled = request.compiled();
 
-  json actions = json::array();
-  std::vector<std::string> offered;
+  // The undeclared names asked about, each once, with the client's
+  // diagnostics that stand on their first error.
+  std::vector<const dravo::DeclaredName*> names;
+  std::vector<json> matching;
   for (const dravo::Diagnostic& d : compiled.diagnostics) {
     // The diagnostic stands on the line dravomac prints, its name on the
     // line before when the error was found past that line's end: either
@@ -116,20 +170,27 @@ json code_actions(const RequestContext& request) {
     const auto asked = [&](int32_t line) { return line >= first && line <= last; };
     if (d.number != undeclared_variable || !(asked(shown) || asked(d.where.line))) continue;
     const dravo::DeclaredName* name = undeclared_at(compiled, d.where);
-    if (name == nullptr || std::find(offered.begin(), offered.end(), name->name) != offered.end()) continue;
-    offered.push_back(name->name);
-    json matching = json::array();
+    if (name == nullptr || std::find(names.begin(), names.end(), name) != names.end()) continue;
+    names.push_back(name);
+    matching.push_back(json::array());
     for (const json& c : client_diagnostics)
       if (c.value("code", json()) == undeclared_variable && c["range"]["start"]["line"] == shown - 1)
-        matching.push_back(c);
-    for (const dravo::NameKind kind : declared_kinds) {
-      const std::string word = kind_word(kind);
-      const int32_t after = declaration_place(compiled.index, kind);
-      const Insertion insertion = insert_line(request.document.text(), lines, after, word + " " + name->name);
-      if (!fixes_alone(compiled, insertion.text, after, *name, request.definitions)) continue;
-      actions.push_back({{"title", name->name + " als " + word + " deklarieren"},
+        matching.back().push_back(c);
+  }
+
+  std::array<int32_t, 4> places{};
+  for (std::size_t k = 0; k < std::size(declared_kinds); ++k)
+    places[k] = declaration_place(compiled.index, declared_kinds[k]);
+  json actions = json::array();
+  const std::vector<std::array<bool, 4>> fits = fitting_kinds(request, places, names);
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    for (std::size_t k = 0; k < std::size(declared_kinds); ++k) {
+      if (!fits[n][k]) continue;
+      const std::string word = kind_word(declared_kinds[k]);
+      const Insertion insertion = insert_line(request.document.text(), lines, places[k], word + " " + names[n]->name);
+      actions.push_back({{"title", names[n]->name + " als " + word + " deklarieren"},
                          {"kind", "quickfix"},
-                         {"diagnostics", matching},
+                         {"diagnostics", matching[n]},
                          {"edit", {{"changes", {{request.document.uri(), json::array({insertion.edit})}}}}}});
     }
   }
