@@ -3,11 +3,12 @@
 // where its section may stand. Only the kinds its uses take are offered:
 // each fix is compiled first, and offered when the name's error is gone and
 // no other error came. For several names at once one compilation per kind
-// declares them all; a name whose lines no other of them shares is settled
-// by it when that compilation brings no new error, the others each by their
-// own.
+// declares them all: a name whose lines no other of them shares is settled
+// by the errors near its uses there, as long as each new error stands near
+// one of the names; the others are compiled each on its own.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 #include "declaration_place.h"
@@ -69,45 +70,79 @@ ErrorKey error_key(const dravo::Diagnostic& d, Inserted inserted) {
   return {static_cast<int>(d.kind), d.number, before(d.where.line), d.where.column, before(d.printed_line)};
 }
 
-// Whether the fixed text compiles with the names' errors gone and no other
-// error that the text did not have.
-bool fixes_alone(const dravo::CompileResult& original, const std::string& fixed_text, Inserted inserted,
-                 const std::vector<const dravo::DeclaredName*>& names, const Definitions& definitions) {
+// What a text with declarations inserted brings: the errors still standing
+// on a use of the names declared, and the errors the text did not have.
+struct Outcome {
+  std::vector<ErrorKey> on_uses;
+  std::vector<ErrorKey> added;
+};
+
+Outcome outcome_of(const dravo::CompileResult& original, const std::string& fixed_text, Inserted inserted,
+                   const std::vector<const dravo::DeclaredName*>& names, const Definitions& definitions) {
   const dravo::CompileResult fixed =
       dravo::compile_source(fixed_text, definitions.file(), {.index = false, .listing = false});
   std::vector<ErrorKey> had;
   for (const dravo::Diagnostic& d : original.diagnostics) had.push_back(error_key(d, {}));
   std::sort(had.begin(), had.end());
+  Outcome outcome;
   for (const dravo::Diagnostic& d : fixed.diagnostics) {
     const ErrorKey key = error_key(d, inserted);
     if (d.number == undeclared_variable) {
       for (const dravo::DeclaredName* name : names)
         for (const dravo::SourceSpan& use : name->references)
-          if (std::get<2>(key) == use.line && std::get<3>(key) == use.column) return false;
+          if (std::get<2>(key) == use.line && std::get<3>(key) == use.column) outcome.on_uses.push_back(key);
     }
     const auto found = std::lower_bound(had.begin(), had.end(), key);
-    if (found == had.end() || *found != key) return false;
-    had.erase(found);
+    if (found == had.end() || *found != key)
+      outcome.added.push_back(key);
+    else
+      had.erase(found);
   }
-  return true;
+  return outcome;
+}
+
+// Whether an error stands on a line of the name's uses or next to one (an
+// error found past a line's end is shown on the next line).
+bool near_uses(const ErrorKey& error, const dravo::DeclaredName& name) {
+  for (const dravo::SourceSpan& use : name.references)
+    for (const int32_t line : {std::get<2>(error), std::get<4>(error)})
+      if (line >= use.line - 1 && line <= use.line + 1) return true;
+  return false;
 }
 
 // Whether another of the names is used on a line of the name's uses or next
-// to one, where the errors of the two could mingle (an error found past a
-// line's end is shown on the next line).
+// to one, where the errors of the two could mingle.
 bool shares_lines(const dravo::DeclaredName& name, const std::vector<const dravo::DeclaredName*>& names) {
   for (const dravo::DeclaredName* other : names) {
     if (other == &name) continue;
     for (const dravo::SourceSpan& mine : name.references)
       for (const dravo::SourceSpan& theirs : other->references)
-        if (mine.line >= theirs.line - 1 && mine.line <= theirs.line + 1) return true;
+        if (mine.line >= theirs.line - 2 && mine.line <= theirs.line + 2) return true;
   }
   return false;
 }
 
+// What one compilation declaring all the names as one kind says of each:
+// true or false where the name stands apart from the others and every new
+// error stands near a name (whose own, then); unknown otherwise.
+std::vector<std::optional<bool>> settled_together(const Outcome& together,
+                                                  const std::vector<const dravo::DeclaredName*>& names) {
+  std::vector<std::optional<bool>> settled(names.size());
+  for (const ErrorKey& error : together.added)
+    if (std::none_of(names.begin(), names.end(), [&](const dravo::DeclaredName* n) { return near_uses(error, *n); }))
+      return settled;
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    if (shares_lines(*names[n], names)) continue;
+    const auto own = [&](const ErrorKey& error) { return near_uses(error, *names[n]); };
+    settled[n] = std::none_of(together.added.begin(), together.added.end(), own) &&
+                 std::none_of(together.on_uses.begin(), together.on_uses.end(), own);
+  }
+  return settled;
+}
+
 // For each name and kind (in the order of declared_kinds), whether
-// declaring the name so fixes it alone.
-// places: where each kind's declaration goes.
+// declaring the name so fixes it alone: its errors gone and no other error
+// that the text did not have. places: where each kind's declaration goes.
 std::vector<std::array<bool, 4>> fitting_kinds(const RequestContext& request, const std::array<int32_t, 4>& places,
                                                const std::vector<const dravo::DeclaredName*>& names) {
   const dravo::CompileResult& compiled = request.compiled();
@@ -116,17 +151,21 @@ std::vector<std::array<bool, 4>> fitting_kinds(const RequestContext& request, co
   for (std::size_t k = 0; k < std::size(declared_kinds); ++k) {
     const std::string word = kind_word(declared_kinds[k]);
     const int32_t after = places[k];
-    const auto declaring = [&](const std::vector<const dravo::DeclaredName*>& some) {
+    const auto outcome = [&](const std::vector<const dravo::DeclaredName*>& some) {
       std::string text;
       for (const dravo::DeclaredName* name : some) text += (text.empty() ? "" : "\n") + word + " " + name->name;
-      return insert_line(request.document.text(), lines, after, text);
+      return outcome_of(compiled, insert_line(request.document.text(), lines, after, text).text,
+                        {after, static_cast<int32_t>(some.size())}, some, request.definitions);
     };
-    const bool all_at_once =
-        names.size() > 1 && fixes_alone(compiled, declaring(names).text,
-                                        {after, static_cast<int32_t>(names.size())}, names, request.definitions);
-    for (std::size_t n = 0; n < names.size(); ++n)
-      fits[n][k] = (all_at_once && !shares_lines(*names[n], names)) ||
-                   fixes_alone(compiled, declaring({names[n]}).text, {after, 1}, {names[n]}, request.definitions);
+    std::vector<std::optional<bool>> settled(names.size());
+    if (names.size() > 1) settled = settled_together(outcome(names), names);
+    for (std::size_t n = 0; n < names.size(); ++n) {
+      if (!settled[n]) {
+        const Outcome alone = outcome({names[n]});
+        settled[n] = alone.added.empty() && alone.on_uses.empty();
+      }
+      fits[n][k] = *settled[n];
+    }
   }
   return fits;
 }

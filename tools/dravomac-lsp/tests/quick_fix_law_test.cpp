@@ -33,14 +33,15 @@ const dravo::DeclaredName* named(const dravo::CompileResult& r, const std::strin
 }
 
 // The law macros, and macros with several undeclared names (of each kind,
-// in a macro with and without declarations), which a request on all their
-// lines checks together.
+// in a macro with and without declarations, next to each other and apart),
+// which a request on all their lines checks together.
 std::vector<korvtest::LawSource> sources() {
   std::vector<korvtest::LawSource> all = korvtest::law_sources();
   all.push_back({"MEHRERE",
                  "BEGIN MAKRO MEHRERE\nINTEGER I\nDOUBLE X\nCHARACTER S\nI = ANZAHL + 1\nX = BREITE * 2.5\n"
                  "ECKE.X = X\nTITEL = \"Text\"\nIF (ZAEHLER > 2) THEN\n  I = 0\nENDIF\nENDE MAKRO\n"});
-  all.push_back({"OHNE", "BEGIN MAKRO OHNE\nMWTITEL = \"Ohne\"\nA = 1\n\nC = 2.5\n\nP.Y = 1.5\nENDE MAKRO\n"});
+  all.push_back({"OHNE", "BEGIN MAKRO OHNE\nMWTITEL = \"Ohne\"\nA = 1\n\n\nC = 2.5\n\n\nP.Y = 1.5\n\n\n"
+                         "S = \"Text\"\n\n\nIF (ZAEHLER > 2) THEN\nENDIF\nENDE MAKRO\n"});
   return all;
 }
 
