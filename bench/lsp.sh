@@ -16,7 +16,8 @@
 # maximum), and (b) EDITS edits that keep the text's size, each waiting for
 # its diagnostics, with the server's VmRSS every 1000 edits, and (c) each
 # request kind REQUESTS times after a change, first and once more after the
-# compile; then (c) again on a macro four times as large, for how the
+# compile, with the server's CPU time, and (d) codeAction on five undeclared
+# names; then (c) and (d) again on a macro four times as large, for how the
 # whole-document requests grow.
 # The targets: the diagnostics of a one-character change within 20 ms; every
 # request answered within 20 ms after the document's compile at 10,000

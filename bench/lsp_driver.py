@@ -25,8 +25,14 @@ waits for its first diagnostics. Then:
     "first" times the request sent right behind the change (its answer
     includes compiling the changed text with the index); "after compile"
     times the same request sent once more right after that answer. The
-    script prints the median and maximum of both per kind, and the size of
-    the answer.
+    script prints the median and maximum of both per kind, the server's
+    median CPU time for the request after the compile (from
+    /proc/PID/schedstat: what a loaded machine does not distort), and the
+    size of the answer. The workspace folder is the macro's folder.
+
+(d) after (c): five statements with undeclared names inserted in the
+    middle, then codeAction on the first of their lines and on all of
+    them, R times each (wall and server CPU time, median).
 
 The message framing is the protocol's: a Content-Length header, an empty
 line, the JSON body.
@@ -95,6 +101,11 @@ class Server:
                     message["params"].get("version") == version:
                 return message["params"]["diagnostics"]
 
+    def cpu_ms(self):
+        """The server's CPU time so far (the scheduler's count, in ns)."""
+        with open("/proc/%d/schedstat" % self.proc.pid) as f:
+            return int(f.read().split()[0]) / 1e6
+
     def rss_kib(self):
         with open("/proc/%d/status" % self.proc.pid) as status:
             for line in status:
@@ -138,13 +149,15 @@ def time_requests(server, uri, lines, repeats, version, whole_text):
         ("foldingRange", "textDocument/foldingRange", {"textDocument": doc}),
         ("semanticTokens", "textDocument/semanticTokens/full", {"textDocument": doc}),
         ("formatting", "textDocument/formatting", {"textDocument": doc, "options": {"tabSize": 2, "insertSpaces": True}}),
+        ("workspace/symbol", "workspace/symbol", {"query": "L1"}),
     ]
     end = len(lines[0])
     added = False
     print("(c) requests, %d of each, each after a one-character change (ms):" % repeats)
-    print("    %-18s %22s %22s %10s" % ("request", "first (median / max)", "after compile (med / max)", "bytes"))
+    print("    %-18s %22s %22s %12s %10s" % ("request", "first (median / max)", "after compile (med / max)",
+                                          "server CPU", "bytes"))
     for name, method, params in kinds:
-        first, again, size = [], [], 0
+        first, again, cpu, size = [], [], [], 0
         for _ in range(repeats):
             version += 1
             change = {"range": {"start": {"line": 0, "character": end}, "end": {"line": 0, "character": end + (1 if added else 0)}},
@@ -157,14 +170,60 @@ def time_requests(server, uri, lines, repeats, version, whole_text):
             start = time.perf_counter()
             answer = server.request(method, params)
             first.append((time.perf_counter() - start) * 1000)
-            start = time.perf_counter()
+            start, used = time.perf_counter(), server.cpu_ms()
             answer = server.request(method, params)
             again.append((time.perf_counter() - start) * 1000)
+            cpu.append(server.cpu_ms() - used)
             if "error" in answer:
                 sys.exit("lsp_driver: %s failed: %s" % (method, answer["error"]))
             size = len(json.dumps(answer["result"], separators=(",", ":")))
-        print("    %-18s %12.2f / %7.2f %12.2f / %7.2f %10d" %
-              (name, statistics.median(first), max(first), statistics.median(again), max(again), size))
+        print("    %-18s %12.2f / %7.2f %12.2f / %7.2f %12.2f %10d" %
+              (name, statistics.median(first), max(first), statistics.median(again), max(again),
+               statistics.median(cpu), size))
+    return version
+
+
+# Statements that use names nobody declared, for the quick fix: five names
+# each on a line of its own with two blank lines between, and five on lines next to
+# each other, some using others.
+UNDECLARED = {
+    "apart": ["UNBEKA = A5 + 1", "", "", "UNBEKB = X3 * 2.5", "", "", "UNBEKC.X = X4", "", "", "UNBEKD = A6 - 2",
+              "", "", "UNBEKE = X8 / 3.5"],
+    "together": ["UNBEK1 = A5 + 1", "UNBEK2 = X3 * 2.5", "UNBEK3 = UNBEK1 + 2", "UNBEK4 = X7 / 3.5 + UNBEK2",
+                 "UNBEK5 = A7 - 3"],
+}
+
+
+def time_quick_fixes(server, uri, lines, repeats, version):
+    """codeAction on undeclared names inserted in the middle of the macro."""
+    for shape, statements in UNDECLARED.items():
+        version = time_quick_fix(server, uri, lines, repeats, version, shape, statements)
+    return version
+
+
+def time_quick_fix(server, uri, lines, repeats, version, shape, statements):
+    at = len(lines) // 2
+    version += 1
+    here = {"line": at, "character": 0}
+    server.notify("textDocument/didChange", {"textDocument": {"uri": uri, "version": version},
+                                             "contentChanges": [{"text": "\n".join(lines[:at] + statements + lines[at:])}]})
+    diagnostics = server.diagnostics_of(version)
+    print("(d) codeAction with 5 undeclared names %s at line %d (%d diagnostics), %d times (ms):" %
+          (shape, at + 1, len(diagnostics), repeats))
+    for label, last in (("their first line", at), ("all their lines", at + len(statements) - 1)):
+        params = {"textDocument": {"uri": uri},
+                  "range": {"start": here, "end": {"line": last, "character": 0}},
+                  "context": {"diagnostics": [d for d in diagnostics if at <= d["range"]["start"]["line"] <= last]}}
+        walls, cpu, actions = [], [], 0
+        for _ in range(repeats):
+            start, used = time.perf_counter(), server.cpu_ms()
+            answer = server.request("textDocument/codeAction", params)
+            walls.append((time.perf_counter() - start) * 1000)
+            cpu.append(server.cpu_ms() - used)
+            actions = len(answer["result"])
+        print("    %-18s %2d actions: median %.2f, max %.2f; server CPU median %.2f" %
+              (label, actions, statistics.median(walls), max(walls), statistics.median(cpu)))
+    return version
 
 
 def main():
@@ -186,8 +245,10 @@ def main():
     uri = "file://" + os.path.abspath(args.macro)
 
     server = Server(args.server)
+    folder = "file://" + os.path.dirname(os.path.abspath(args.macro))
     server.request("initialize", {"processId": os.getpid(), "capabilities": {},
-                                  "initializationOptions": {"definitionFile": args.definitions}})
+                                  "initializationOptions": {"definitionFile": args.definitions},
+                                  "workspaceFolders": [{"uri": folder, "name": "bench"}]})
     server.notify("initialized", {})
     server.notify("textDocument/didOpen", {"textDocument": {"uri": uri, "languageId": "m2s", "version": 1,
                                                             "text": original}})
@@ -241,7 +302,9 @@ def main():
            series[-1][1] - series[0][1]))
 
     if args.requests:
-        time_requests(server, uri, lines, args.requests, version, args.whole_text)
+        version = time_requests(server, uri, lines, args.requests, version, args.whole_text)
+        if not args.whole_text:
+            time_quick_fixes(server, uri, lines, args.requests, version)
 
     answer = server.request("shutdown", None)
     server.notify("exit", None)

@@ -30,7 +30,14 @@
 //            lengths that do not fit, junk) with a request behind them
 //            line and character: below 0x8000 a place on the text (line
 //            modulo the lines, character modulo the line's length plus 2),
-//            else the low 15 bits less 16384 (before or far behind it)
+//            else the low 15 bits less 16384 (before or far behind it);
+//            also a completion right after the line-th mark of a kind
+//            (comment, quote, "#", "$", "=", "(", "@", "+": in a comment,
+//            a string, after "#" or "$", in an expression), and a
+//            workspace/symbol with a query of extra % 8 bytes read from the
+//            input (or no string at all)
+// The session's workspace folder holds a few macro sources (and a file that
+// is none), written once per process in the scratch directory.
 // Byte offsets ("at") are taken modulo the text's length plus one. The text
 // never grows past max_text bytes.
 //
@@ -40,6 +47,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -81,6 +89,27 @@ const std::string& definition_file() {
     return file;
   }();
   return path;
+}
+
+// The workspace folder: macro sources with macro names and labels, one in a
+// subfolder, one in Windows-1252 with CR LF, one with syntax errors, and a
+// file that is no macro source. Made once; its URI.
+const std::string& workspace_uri() {
+  static const std::string uri = [] {
+    const std::filesystem::path folder = std::filesystem::path(korvfuzz::scratch_dir()) / "workspace";
+    std::filesystem::create_directories(folder / "unter");
+    const std::pair<const char*, std::string_view> files[] = {
+        {"RECHTECK.M2S", "BEGIN MAKRO RECHTECK\nMARKE OBEN, UNTEN\nOBEN: GOTO UNTEN\nUNTEN: ENDE MAKRO\n"},
+        {"unter/ZWEI.M2S", "@1 = \"Kopf\"\nBEGIN MAKRO ZWEI\nINTEGER I\nMARKE L\nL: I = I + 1\nENDE MAKRO\n"},
+        {"unter/\xC4RGER.M2S", "BEGIN MAKRO \xC4RGER\r\nMARKE M\xDC\r\nM\xDC: ENDE MAKRO\r\n"},
+        {"KAPUTT.M2S", "BEGIN MAKRO\nMARKE\nIF (\nENDE"},
+        {"NOTIZ.txt", "BEGIN MAKRO KEIN\nENDE MAKRO\n"},
+    };
+    for (const auto& [name, bytes] : files)
+      korvfuzz::write_file((folder / name).string(), reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return "file://" + folder.string();
+  }();
+  return uri;
 }
 
 constexpr std::string_view pieces[] = {
@@ -171,7 +200,7 @@ class Input {
 class Session {
  public:
   Session()
-      : server_([this](const json& message) { take(message); }) {}
+      : server_([this](const std::string& written) { take(written); }) {}
 
   void send(const json& message) {
     // Editors send valid UTF-8: bytes that are not become U+FFFD, as the
@@ -225,9 +254,10 @@ class Session {
   void wait(std::chrono::milliseconds pause) { now_ += pause; }
 
  private:
-  void take(const json& message) {
-    // What the transport writes; with KORV_FUZZ_VERBOSE, its start.
-    const std::string written = message.dump(-1, ' ', false, json::error_handler_t::replace);
+  void take(const std::string& written) {
+    // What the transport writes; with KORV_FUZZ_VERBOSE, its start. It
+    // must be JSON.
+    const json message = json::parse(written);
     static const bool verbose = std::getenv("KORV_FUZZ_VERBOSE") != nullptr;
     if (verbose) std::fprintf(stderr, "%.300s\n", written.c_str());
     if (!message.contains("id") || !message["id"].is_number_integer()) return;
@@ -424,13 +454,31 @@ void framed_bytes(Input& in, uint8_t extra, const json& at, Session& session) {
   session.receive_bodies(bodies);
 }
 
+// Right after the nth mark of a kind in the text (n modulo their number),
+// where completion must know its place; the place drawn as for any request
+// when the text has no such mark.
+json after_mark(const std::string& text, uint16_t nth, uint8_t extra, const json& otherwise) {
+  constexpr std::string_view marks[] = {"//", "\"", "#", "$", "=", "(", "@", "+"};
+  const std::string_view mark = marks[extra % std::size(marks)];
+  std::vector<std::size_t> places;
+  for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+    places.push_back(at + mark.size());
+  if (places.empty()) return otherwise;
+  const std::size_t offset = places[nth % places.size()];
+  const korvlsp::LineIndex lines(text);
+  int32_t line = 0;
+  while (line + 1 < lines.line_count() && lines.offset(line + 1, 0) <= offset) ++line;
+  const auto column = static_cast<int32_t>(offset - lines.offset(line, 0));
+  return {{"line", line}, {"character", lines.utf16_column(line, column)}};
+}
+
 void ask(Input& in, const std::string& text, Session& session) {
   const uint8_t kind = in.u8();
   const uint16_t line = in.u16();
   const uint16_t character = in.u16();
   const uint8_t extra = in.u8();
   const json at = position(text, line, character);
-  const int choice = kind % (request_kinds + 9);
+  const int choice = kind % (request_kinds + 11);
   if (choice < request_kinds) {
     const std::string method = requests[choice];
     json params = {{"textDocument", document()}, {"position", at}};
@@ -481,6 +529,15 @@ void ask(Input& in, const std::string& text, Session& session) {
     case 8:
       framed_bytes(in, extra, at, session);
       break;
+    case 9: {
+      json params = {{"textDocument", document()}, {"position", after_mark(text, line, extra, at)}};
+      if (extra & 0x80) params["context"] = {{"triggerKind", 2}, {"triggerCharacter", (extra & 0x40) ? "#" : "$"}};
+      session.request("textDocument/completion", params);
+      break;
+    }
+    case 10:
+      session.request("workspace/symbol", {{"query", (extra & 0x80) ? json(extra) : json(in.bytes(extra % 8))}});
+      break;
     default:  // closed and opened again with the same text
       session.notify("textDocument/didClose", {{"textDocument", document()}});
       session.notify("textDocument/didOpen",
@@ -496,7 +553,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string text = in.bytes(in.u16());
   Session session;
   session.request("initialize", {{"capabilities", json::object()},
-                                 {"initializationOptions", {{"definitionFile", definition_file()}}}});
+                                 {"initializationOptions", {{"definitionFile", definition_file()}}},
+                                 {"workspaceFolders", json::array({{{"uri", workspace_uri()}, {"name", "fuzz"}}})}});
   session.notify("initialized", json::object());
   session.notify("textDocument/didOpen",
                  {{"textDocument", {{"uri", uri}, {"languageId", "m2s"}, {"version", 1}, {"text", text}}}});

@@ -18,14 +18,15 @@ json document_highlights(const RequestContext& request);
 json hover(const RequestContext& request);
 json completion(const RequestContext& request);
 json folding_ranges(const RequestContext& request);
-json semantic_tokens(const RequestContext& request);
+// The answer's JSON text, written directly: the answer is large.
+Answer semantic_tokens_text(const RequestContext& request);
 json prepare_rename(const RequestContext& request);
 json rename(const RequestContext& request);
 json formatting(const RequestContext& request);
 json code_actions(const RequestContext& request);
 json signature_help(const RequestContext& request);
 
-// The token types semantic_tokens numbers its tokens by.
+// The token types semantic_tokens_text numbers its tokens by.
 json semantic_token_legend();
 
 }  // namespace korvlsp

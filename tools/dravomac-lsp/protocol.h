@@ -64,6 +64,20 @@ struct RequestContext {
   const LineIndex& lines() const { return document.lines(); }
 };
 
+// A request's result: its JSON value, or for a large one its JSON text,
+// written directly (as nlohmann-json would write it) to spare the many
+// values the text would otherwise be made from.
+struct Answer {
+  Answer(json value) : value(std::move(value)) {}
+  static Answer of_text(std::string text) {
+    Answer answer(nullptr);
+    answer.text = std::move(text);
+    return answer;
+  }
+  json value;
+  std::string text;  // when not empty, the result instead of value
+};
+
 // The params member that must be there, else InvalidParams.
 const json& required(const json& params, const char* name);
 

@@ -1,7 +1,8 @@
 // Semantic tokens: the compiler's own classes of every token, so keywords,
 // variables by kind, labels, strings, numbers, comments and menu and
 // parameter names look as the compiler reads them.
-#include <vector>
+#include <charconv>
+#include <string>
 
 #include "language_features.h"
 
@@ -51,13 +52,19 @@ json semantic_token_legend() {
   return {{"tokenTypes", type_names}, {"tokenModifiers", modifier_names}};
 }
 
-json semantic_tokens(const RequestContext& request) {
+Answer semantic_tokens_text(const RequestContext& request) {
   const LineIndex& lines = request.lines();
   const auto& tokens = request.compiled().index.tokens;
-  // Gathered as numbers first: one json array made at once costs far less
-  // than growing it number by number.
-  std::vector<int32_t> data;
-  data.reserve(tokens.size() * 5);
+  // Five numbers a token, written as text at once: a JSON value for each
+  // of them cost more than all the rest of the request.
+  std::string text = "{\"data\":[";
+  text.reserve(text.size() + tokens.size() * 5 * 4 + 2);
+  const auto write = [&text](int32_t number) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    text.append(digits, end);
+    text += ',';
+  };
   int32_t previous_line = 0, previous_start = 0;
   for (const dravo::SourceToken& token : tokens) {
     const int32_t line = token.span.line - 1;
@@ -66,12 +73,15 @@ json semantic_tokens(const RequestContext& request) {
     const int32_t length = lines.utf16_column(line, token.span.column + token.span.length) - start;
     if (length <= 0 || (line == previous_line && start < previous_start)) continue;
     const Look look = look_of(token.token_class);
-    data.insert(data.end(), {line - previous_line, line == previous_line ? start - previous_start : start, length,
-                             look.type, look.modifiers});
+    for (const int32_t number : {line - previous_line, line == previous_line ? start - previous_start : start, length,
+                                 look.type, look.modifiers})
+      write(number);
     previous_line = line;
     previous_start = start;
   }
-  return {{"data", data}};
+  if (text.back() == ',') text.pop_back();
+  text += "]}";
+  return Answer::of_text(std::move(text));
 }
 
 }  // namespace korvlsp

@@ -13,28 +13,33 @@ namespace korvlsp {
 
 namespace {
 
-using Feature = json (*)(const RequestContext&);
+using Feature = Answer (*)(const RequestContext&);
 
 struct DocumentRequest {
   std::string_view method;
   Feature feature;
 };
 
+template <json (*feature)(const RequestContext&)>
+Answer as_value(const RequestContext& request) {
+  return feature(request);
+}
+
 // The requests on one document, each answered by its feature.
 constexpr DocumentRequest document_requests[] = {
-    {"textDocument/documentSymbol", document_symbols},
-    {"textDocument/definition", definition},
-    {"textDocument/references", references},
-    {"textDocument/documentHighlight", document_highlights},
-    {"textDocument/foldingRange", folding_ranges},
-    {"textDocument/semanticTokens/full", semantic_tokens},
-    {"textDocument/prepareRename", prepare_rename},
-    {"textDocument/rename", rename},
-    {"textDocument/formatting", formatting},
-    {"textDocument/hover", hover},
-    {"textDocument/completion", completion},
-    {"textDocument/codeAction", code_actions},
-    {"textDocument/signatureHelp", signature_help},
+    {"textDocument/documentSymbol", as_value<document_symbols>},
+    {"textDocument/definition", as_value<definition>},
+    {"textDocument/references", as_value<references>},
+    {"textDocument/documentHighlight", as_value<document_highlights>},
+    {"textDocument/foldingRange", as_value<folding_ranges>},
+    {"textDocument/semanticTokens/full", semantic_tokens_text},
+    {"textDocument/prepareRename", as_value<prepare_rename>},
+    {"textDocument/rename", as_value<rename>},
+    {"textDocument/formatting", as_value<formatting>},
+    {"textDocument/hover", as_value<hover>},
+    {"textDocument/completion", as_value<completion>},
+    {"textDocument/codeAction", as_value<code_actions>},
+    {"textDocument/signatureHelp", as_value<signature_help>},
 };
 
 json capabilities() {
@@ -131,9 +136,9 @@ void Server::receive_all(const std::vector<std::string>& bodies, Clock::time_poi
   const std::vector<int> settled = settled_beforehand(messages);
   for (std::size_t i = 0; i < messages.size() && !exited_; ++i) {
     if (!messages[i]) {
-      sink_(error_answer(nullptr, error_code::parse_error, parse_errors[i]));
+      send(error_answer(nullptr, error_code::parse_error, parse_errors[i]));
     } else if (settled[i] != 0) {
-      sink_(error_answer((*messages[i])["id"], settled[i],
+      send(error_answer((*messages[i])["id"], settled[i],
                          settled[i] == error_code::request_cancelled ? "cancelled" : "content modified"));
     } else {
       dispatch(*messages[i], now);
@@ -142,21 +147,23 @@ void Server::receive_all(const std::vector<std::string>& bodies, Clock::time_poi
 }
 
 void Server::refuse_message(std::size_t length) {
-  sink_(error_answer(nullptr, error_code::invalid_request,
+  send(error_answer(nullptr, error_code::invalid_request,
                      "message of " + std::to_string(length) + " bytes skipped: the limit is " +
                          std::to_string(max_message_bytes) + " bytes"));
 }
 
 void Server::notify(const std::string& method, const json& params) {
-  sink_({{"jsonrpc", "2.0"}, {"method", method}, {"params", params}});
+  send({{"jsonrpc", "2.0"}, {"method", method}, {"params", params}});
 }
+
+void Server::send(const json& message) { sink_(message.dump(-1, ' ', false, json::error_handler_t::replace)); }
 
 void Server::dispatch(const json& message, Clock::time_point now) {
   if (!message.is_object() || !message.contains("method") || !message["method"].is_string()) {
     // An answer to a request of ours (we send none) needs nothing.
     if (message.is_object() && (message.contains("result") || message.contains("error"))) return;
     const json id = message.is_object() && message.contains("id") ? message["id"] : json(nullptr);
-    sink_(error_answer(is_valid_id(id) ? id : json(nullptr), error_code::invalid_request,
+    send(error_answer(is_valid_id(id) ? id : json(nullptr), error_code::invalid_request,
                        "not a request or notification"));
     return;
   }
@@ -172,21 +179,30 @@ void Server::dispatch(const json& message, Clock::time_point now) {
   }
   const json& id = message["id"];
   if (!is_valid_id(id)) {
-    sink_(error_answer(nullptr, error_code::invalid_request, "request id must be a number or string"));
+    send(error_answer(nullptr, error_code::invalid_request, "request id must be a number or string"));
     return;
   }
   try {
-    sink_({{"jsonrpc", "2.0"}, {"id", id}, {"result", answer_request(method, params)}});
+    Answer answer = answer_request(method, params);
+    if (!answer.text.empty()) {
+      // The members in nlohmann-json's order, as send writes them.
+      sink_("{\"id\":" + id.dump(-1, ' ', false, json::error_handler_t::replace) + ",\"jsonrpc\":\"2.0\",\"result\":" +
+            answer.text + "}");
+      return;
+    }
+    json reply = {{"jsonrpc", "2.0"}, {"id", id}};
+    reply["result"] = std::move(answer.value);
+    send(reply);
   } catch (const LspError& e) {
-    sink_(error_answer(id, e.code, e.what()));
+    send(error_answer(id, e.code, e.what()));
   } catch (const json::exception& e) {
-    sink_(error_answer(id, error_code::invalid_params, e.what()));
+    send(error_answer(id, error_code::invalid_params, e.what()));
   } catch (const std::exception& e) {
-    sink_(error_answer(id, error_code::internal_error, e.what()));
+    send(error_answer(id, error_code::internal_error, e.what()));
   }
 }
 
-json Server::answer_request(const std::string& method, const json& params) {
+Answer Server::answer_request(const std::string& method, const json& params) {
   if (method == "initialize") {
     if (initialized_) throw LspError(error_code::invalid_request, "already initialized");
     return initialize(params);
@@ -195,7 +211,7 @@ json Server::answer_request(const std::string& method, const json& params) {
   if (shut_down_) throw LspError(error_code::invalid_request, "shut down");
   if (method == "shutdown") {
     shut_down_ = true;
-    return nullptr;
+    return json(nullptr);
   }
   if (method == "workspace/symbol") {
     const json& query = required(params, "query");
@@ -242,7 +258,7 @@ void Server::take_notification(const std::string& method, const json& params,
   if (method == "initialized") {
     // Once the client listens, the user learns that there is no definition file.
     if (!definitions_->user_message().empty())
-      sink_({{"jsonrpc", "2.0"},
+      send({{"jsonrpc", "2.0"},
              {"method", "window/showMessage"},
              {"params", {{"type", 2}, {"message", definitions_->user_message()}}}});
   } else if (method == "textDocument/didOpen") {
@@ -260,7 +276,7 @@ void Server::take_notification(const std::string& method, const json& params,
     pending_.erase(uri);
     unindexed_.erase(uri);
     told_oversized_.erase(uri);
-    sink_({{"jsonrpc", "2.0"},
+    send({{"jsonrpc", "2.0"},
            {"method", "textDocument/publishDiagnostics"},
            {"params", {{"uri", uri}, {"diagnostics", json::array()}}}});
   }
@@ -365,7 +381,7 @@ void Server::publish_changed_by(Clock::time_point limit) {
 }
 
 void Server::publish(Document& document) {
-  sink_({{"jsonrpc", "2.0"},
+  send({{"jsonrpc", "2.0"},
          {"method", "textDocument/publishDiagnostics"},
          {"params", published_diagnostics(document, *definitions_)}});
 }

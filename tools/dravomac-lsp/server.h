@@ -16,6 +16,7 @@
 
 #include "definitions.h"
 #include "document.h"
+#include "protocol.h"
 #include "workspace_symbols.h"
 
 namespace korvlsp {
@@ -23,7 +24,8 @@ namespace korvlsp {
 class Server {
  public:
   using Clock = std::chrono::steady_clock;
-  using Sink = std::function<void(const nlohmann::json&)>;
+  // Takes each message for the client as its JSON text.
+  using Sink = std::function<void(const std::string&)>;
 
   // The longest a change waits for its diagnostics while further messages
   // keep coming: changes that arrive together are compiled once, for the
@@ -71,7 +73,7 @@ class Server {
 
  private:
   void dispatch(const nlohmann::json& message, Clock::time_point now);
-  nlohmann::json answer_request(const std::string& method, const nlohmann::json& params);
+  Answer answer_request(const std::string& method, const nlohmann::json& params);
   void take_notification(const std::string& method, const nlohmann::json& params,
                          Clock::time_point now);
   nlohmann::json initialize(const nlohmann::json& params);
@@ -82,6 +84,7 @@ class Server {
   // user learns once that a document is too large for the other features.
   void note_new_text(Document& document, Clock::time_point now);
   void notify(const std::string& method, const nlohmann::json& params);
+  void send(const nlohmann::json& message);
   // Publishes the documents whose first unpublished change came by limit.
   void publish_changed_by(Clock::time_point limit);
 

@@ -85,8 +85,8 @@ int end_of_input(const MessageReader& reader) {
 
 int serve(int in_fd, int out_fd) {
   bool output_open = true;
-  Server server([&](const nlohmann::json& message) {
-    if (output_open) output_open = write_all(out_fd, frame_message(message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+  Server server([&](const std::string& message) {
+    if (output_open) output_open = write_all(out_fd, frame_message(message));
   });
   MessageReader reader;
   bool input_ended = false;

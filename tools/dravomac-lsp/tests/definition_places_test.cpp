@@ -61,7 +61,7 @@ class DefinitionPlaces : public testing::Test {
   // A session's messages from initialize to the diagnostics of one macro.
   std::vector<json> session(const std::string& client_choice) {
     std::vector<json> received;
-    Server server([&](const json& message) { received.push_back(message); }, search_);
+    Server server([&](const std::string& text) { received.push_back(json::parse(text)); }, search_);
     json options = json::object();
     if (!client_choice.empty()) options["definitionFile"] = client_choice;
     server.receive(json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"},

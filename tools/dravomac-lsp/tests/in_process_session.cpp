@@ -14,7 +14,12 @@ namespace korvlsp::test {
 using nlohmann::json;
 
 InProcessSession::InProcessSession(const std::string& definition_file)
-    : server_([this](const json& message) { received_.push_back(message); }) {
+    : server_([this](const std::string& text) {
+        // Every message is written as nlohmann-json writes its value, also
+        // those the server writes as text directly.
+        received_.push_back(json::parse(text));
+        EXPECT_EQ(text, received_.back().dump());
+      }) {
   json options = json::object();
   if (!definition_file.empty()) options["definitionFile"] = definition_file;
   request("initialize", {{"capabilities", json::object()}, {"initializationOptions", options}});

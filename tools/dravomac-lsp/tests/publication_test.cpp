@@ -55,7 +55,8 @@ class Publishing : public testing::Test {
   std::vector<Publication> publications;
   Clock::time_point start = Clock::now();
   milliseconds now{0};
-  Server server{[this](const json& message) {
+  Server server{[this](const std::string& text) {
+    const json message = json::parse(text);
     if (message.value("method", "") != "textDocument/publishDiagnostics") return;
     publications.push_back(
         {now, message["params"]["version"].get<int64_t>(), message["params"]["diagnostics"].size()});
