@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every program answers --help and --version on standard output with status
-# 0, and a wrong command line on standard error: one table over all of them.
+# 0 (the help no wider than a terminal of 80 columns), and a wrong command
+# line on standard error: one table over all of them.
 # Each row runs in an empty directory without a display, so no window can
 # open, and the directory must stay empty.
 #
@@ -37,6 +38,18 @@ rows=(
   "dravomac-lsp|--version|0|out|dravomac-lsp "
 )
 
+# The first line of a help text wider than a terminal of 80 columns shows
+# (characters, not bytes: the German help has umlauts).
+too_wide() {
+  local line
+  while IFS= read -r line; do
+    if [ "$(LC_ALL=C.UTF-8 bash -c 'printf %s "${#1}"' _ "$line")" -gt 79 ]; then
+      printf '%s\n' "$line"
+      return 0
+    fi
+  done <"$1"
+}
+
 for row in "${rows[@]}"; do
   IFS='|' read -r program arguments want_status stream prefix <<<"$row"
   other_may_hold_text=0
@@ -58,6 +71,8 @@ for row in "${rows[@]}"; do
     problem="unexpected text on standard ${other/err/error}: $(head -c 200 "$dir.$other")"
   elif [ -n "$prefix" ] && [ "$(head -c ${#prefix} "$dir.$stream")" != "$prefix" ]; then
     problem="does not start with '$prefix': $(head -c 200 "$dir.$stream")"
+  elif [ "$arguments" = --help ] && wide=$(too_wide "$dir.out") && [ -n "$wide" ]; then
+    problem="a line wider than 79 columns: $wide"
   elif [ -n "$(ls -A "$dir" | grep -v '^\.home$')" ]; then
     problem="left files: $(ls -A "$dir")"
   fi
