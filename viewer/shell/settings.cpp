@@ -33,6 +33,8 @@ const char kGroupingKey[] = "Grouping";
 const char kFromKey[] = "From";
 const char kToKey[] = "To";
 const char kProgramKey[] = "Program";
+const char kSplitKey[] = "Split";
+const char kSplitByProgram[] = "program";  // as --split=program
 const char kWindowSection[] = "Window";
 const char kWindowX[] = "X";
 const char kWindowY[] = "Y";
@@ -184,6 +186,7 @@ OverviewChoice LoadOverviewChoice(const IniFile& ini) {
   for (const char* name : kOverviewPrograms) {
     if (program == name) choice.filter.program = name;
   }
+  choice.splitByProgram = ini.Get(kOverviewSection, kSplitKey) == kSplitByProgram;
   return choice;
 }
 
@@ -194,6 +197,7 @@ void SaveOverviewChoice(IniFile& ini, int page, const OverviewChoice& choice) {
     ini.Set(kOverviewSection, key, *date ? wxString::FromUTF8(FormatDate(**date)) : wxString());
   }
   ini.Set(kOverviewSection, kProgramKey, wxString::FromUTF8(choice.filter.program.value_or("")));
+  ini.Set(kOverviewSection, kSplitKey, choice.splitByProgram ? kSplitByProgram : "");
 }
 
 // A value of more than one line would break the file's lines: it is not

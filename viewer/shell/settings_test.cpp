@@ -28,7 +28,8 @@ class SettingsFileTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-// The page in front, the grouping and the filters come back as they were.
+// The page in front, the grouping, the filters and the split come back as
+// they were.
 TEST_F(SettingsFileTest, OverviewChoiceAndPageInFrontComeBack) {
   Settings settings;
   settings.page = 1;
@@ -36,8 +37,10 @@ TEST_F(SettingsFileTest, OverviewChoiceAndPageInFrontComeBack) {
   settings.overview.filter.from = CalendarDate{2024, 3, 1};
   settings.overview.filter.to = CalendarDate{2024, 3, 15};
   settings.overview.filter.program = "drelox";
+  settings.overview.splitByProgram = true;
   SaveSettings(settings, File());
-  EXPECT_NE(Read().find("[Overview]\nPage=1\nGrouping=week\nFrom=2024-03-01\nTo=2024-03-15\nProgram=drelox\n"),
+  EXPECT_NE(Read().find("[Overview]\nPage=1\nGrouping=week\nFrom=2024-03-01\nTo=2024-03-15\nProgram=drelox\n"
+                        "Split=program\n"),
             std::string::npos)
       << Read();
   const Settings loaded = LoadSettings(File());
@@ -46,17 +49,19 @@ TEST_F(SettingsFileTest, OverviewChoiceAndPageInFrontComeBack) {
   EXPECT_EQ(loaded.overview.filter.from, (CalendarDate{2024, 3, 1}));
   EXPECT_EQ(loaded.overview.filter.to, (CalendarDate{2024, 3, 15}));
   EXPECT_EQ(loaded.overview.filter.program, std::optional<std::string>("drelox"));
+  EXPECT_TRUE(loaded.overview.splitByProgram);
 }
 
 // What is not one of the page's own values is left at its default.
 TEST_F(SettingsFileTest, OverviewValuesThatAreNotThePagesOwnAreDropped) {
-  Write("[Overview]\nPage=2\nGrouping=year\nFrom=2024-13-01\nTo=2024-02-30\nProgram=excel\n");
+  Write("[Overview]\nPage=2\nGrouping=year\nFrom=2024-13-01\nTo=2024-02-30\nProgram=excel\nSplit=Program\n");
   const Settings loaded = LoadSettings(File());
   EXPECT_EQ(loaded.page, 0);
   EXPECT_EQ(loaded.overview.by, SummaryBy::kDay);
   EXPECT_FALSE(loaded.overview.filter.from);
   EXPECT_FALSE(loaded.overview.filter.to);
   EXPECT_FALSE(loaded.overview.filter.program);
+  EXPECT_FALSE(loaded.overview.splitByProgram);
   // An end before the start is no end.
   Write("[Overview]\nPage=1\nGrouping=month\nFrom=2024-03-05\nTo=2024-03-04\n");
   const Settings reversed = LoadSettings(File());
@@ -81,7 +86,7 @@ TEST_F(SettingsFileTest, AccountAndTimesheetNameComeBack) {
   EXPECT_EQ(Read(),
             "[Settings]\nPreviewPages=2\nTarget=Mo-Do=8:00,Fr=6:00\nHolidays=BY\nAbsences=/home/ä/Urlaub 2024.txt\n"
             "BalanceStart=-1:30\nTimesheetName=Erika Mustermann\n[Elsewhere]\nKept=yes\n[Overview]\nPage=0\n"
-            "Grouping=day\nFrom=\nTo=\nProgram=\n");
+            "Grouping=day\nFrom=\nTo=\nProgram=\nSplit=\n");
   const Settings loaded = LoadSettings(File());
   EXPECT_EQ(loaded.office, settings.office);
   EXPECT_EQ(loaded.timesheetName, "Erika Mustermann");

@@ -287,7 +287,8 @@ constexpr char kDefaultOverviewSettings[] =
     "Grouping=day\n"
     "From=\n"
     "To=\n"
-    "Program=\n";
+    "Program=\n"
+    "Split=\n";
 
 TEST_F(GuiTest, SettingsFileHoldsNewestFourAndDropsFailingRecentFile) {
   std::vector<std::filesystem::path> logs;

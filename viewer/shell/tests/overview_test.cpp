@@ -410,8 +410,10 @@ TEST_F(OverviewTest, PageInFrontAndItsFieldsAreKeptInTheSettingsFile) {
     RunningApp run({KORVZEIT_SAMPLE_LOG});
     View(run).Pages()->SetSelection(1);
     SetOnPage(run, *View(run).Overview(), {2, "2024-03-01", "", 1, ""});
+    Pick(View(run).Overview()->Split(), 1);
   }
-  EXPECT_NE(FileText(settings).find("[Overview]\nPage=1\nGrouping=month\nFrom=2024-03-01\nTo=\nProgram=quendrix\n"),
+  EXPECT_NE(FileText(settings).find(
+                "[Overview]\nPage=1\nGrouping=month\nFrom=2024-03-01\nTo=\nProgram=quendrix\nSplit=program\n"),
             std::string::npos)
       << FileText(settings);
 }
