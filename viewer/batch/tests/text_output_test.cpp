@@ -1,6 +1,7 @@
 #include "text_output.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -27,10 +28,17 @@ class Terminal {
   }
   bool ready() const { return stream_ != nullptr; }
   std::FILE* stream() const { return stream_; }
+  // Everything written so far: a terminal hands it over in pieces (one
+  // read may end after the first write), so read until nothing more comes.
   std::string Read() const {
-    std::string text(4096, '\0');
-    const ssize_t got = ::read(master_, text.data(), text.size());
-    text.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    std::string text;
+    pollfd ready{master_, POLLIN, 0};
+    while (::poll(&ready, 1, 200) > 0) {
+      char piece[4096];
+      const ssize_t got = ::read(master_, piece, sizeof piece);
+      if (got <= 0) break;
+      text.append(piece, static_cast<std::size_t>(got));
+    }
     return text;
   }
 
