@@ -53,13 +53,6 @@ void CKorvZeitDocManager::SetOffice(const korvzeit::OfficeSettings& office) {
   ShowTarget();
 }
 
-void CKorvZeitDocManager::SetTarget(const std::optional<int64_t>& targetSeconds) {
-  korvzeit::OfficeSettings office = settings_.office;
-  office.targets.reset();
-  if (targetSeconds) office.targets = korvzeit::WeekdayTargets::MondayToFriday(*targetSeconds);
-  SetOffice(office);
-}
-
 void CKorvZeitDocManager::RememberTimesheetName(const std::string& name) {
   settings_.timesheetName = name;
   SaveSettings();

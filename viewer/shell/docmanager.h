@@ -37,9 +37,6 @@ class CKorvZeitDocManager : public wxDocManager {
   // Ansicht > Sollzeit: the overview sums with the new account, which is
   // kept in the settings file.
   void SetOffice(const korvzeit::OfficeSettings& office);
-  // The same with one target for Monday to Friday (nothing for none) and
-  // the rest of the account as it was.
-  void SetTarget(const std::optional<int64_t>& targetSeconds);
   // The name on the timesheet, kept for the next one.
   void RememberTimesheetName(const std::string& name);
 

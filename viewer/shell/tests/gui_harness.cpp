@@ -189,6 +189,13 @@ RunningApp::~RunningApp() {
 
 CKorvZeitDocManager& RunningApp::manager() const { return *app_->DocManager(); }
 
+void RunningApp::SetTarget(const std::optional<int64_t>& targetSeconds) {
+  OfficeSettings office = manager().Settings().office;
+  office.targets.reset();
+  if (targetSeconds) office.targets = WeekdayTargets::MondayToFriday(*targetSeconds);
+  manager().SetOffice(office);
+}
+
 CMainFrame* RunningApp::frame() const { return app_->MainFrame(); }
 
 CReportCanvas& RunningApp::text() const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -88,6 +89,9 @@ class RunningApp {
   bool started() const { return started_; }
   CKorvZeitApp& app() const { return *app_; }
   CKorvZeitDocManager& manager() const;
+  // Ansicht > Sollzeit with one target for Monday to Friday (nothing for
+  // none), the other settings kept.
+  void SetTarget(const std::optional<int64_t>& targetSeconds);
   CMainFrame* frame() const;
   CReportCanvas& text() const;
   wxString Title() const;

@@ -832,7 +832,7 @@ TEST_F(GuiTest, ScreenshotOfTheChartOfYears) {
   const auto log = dir / "years.kvz";
   WriteLog(log, periods);
   RunningApp run({log.string()});
-  run.manager().SetTarget(8 * 3600);
+  run.SetTarget(8 * 3600);
   run.manager().Document()->View()->Pages()->SetSelection(1);
   run.frame()->SetSize(20, 20, 760, 600);
   run.Pump(1500);
@@ -858,7 +858,7 @@ TEST_F(GuiTest, Screenshot) {
 TEST_F(GuiTest, ScreenshotOfTheOverview) {
   const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
   RunningApp run({KORVZEIT_SAMPLE_LOG});
-  run.manager().SetTarget(8 * 3600);
+  run.SetTarget(8 * 3600);
   run.manager().Document()->View()->Pages()->SetSelection(1);
   run.frame()->Move(20, 20);
   run.Pump(1500);
@@ -889,7 +889,7 @@ TEST_F(GuiTest, ScreenshotOfTheSplitChart) {
 TEST_F(GuiTest, ScreenshotOfTheOverviewPreview) {
   const char* out = std::getenv("KORVZEIT_SCREENSHOT_DIR");
   RunningApp run({KORVZEIT_SAMPLE_LOG});
-  run.manager().SetTarget(8 * 3600);
+  run.SetTarget(8 * 3600);
   run.manager().Document()->View()->Pages()->SetSelection(1);
   run.Pump(500);
   run.Command(wxID_PREVIEW);

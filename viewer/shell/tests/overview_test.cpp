@@ -81,7 +81,7 @@ struct PageSettings {
 void SetOnPage(RunningApp& run, COverviewPage& page, const PageSettings& settings) {
   std::optional<int64_t> target;
   if (*settings.target) target = ParseTarget(settings.target);
-  run.manager().SetTarget(target);
+  run.SetTarget(target);
   Pick(page.Grouping(), settings.grouping);
   page.From()->SetValue(wxString::FromUTF8(settings.from));
   page.To()->SetValue(wxString::FromUTF8(settings.to));
@@ -232,7 +232,7 @@ TEST_F(OverviewTest, TargetIsKeptInTheSettingsFile) {
   const auto settings = dir / "Korv-Software" / "KorvZeit.ini";
   {
     RunningApp run({});
-    run.manager().SetTarget(7 * 3600 + 45 * 60);
+    run.SetTarget(7 * 3600 + 45 * 60);
     EXPECT_NE(FileText(settings).find("[Settings]\nTarget=7:45\n"), std::string::npos) << FileText(settings);
   }
   {
@@ -241,7 +241,7 @@ TEST_F(OverviewTest, TargetIsKeptInTheSettingsFile) {
     EXPECT_EQ(View(run).Overview()->Command().targetSeconds, 7 * 3600 + 45 * 60);
     EXPECT_EQ(TableOnPage(*View(run).Overview()),
               SummaryTable({"--summary=day", "--target=7:45", KORVZEIT_SAMPLE_LOG}));
-    run.manager().SetTarget(std::nullopt);
+    run.SetTarget(std::nullopt);
     // A second application in one process must not draw the table's
     // header: the toolkit's header widget from the first one is gone.
     View(run).Pages()->SetSelection(0);
@@ -292,7 +292,7 @@ TEST_F(OverviewTest, ChartOfYearsShowsMonthsAndTheValuesUnderThePointer) {
   // Monday 2020-01-06, 4:00, and a day in December 2024.
   WriteLog(log, {{2020, 6, "Jan", 8, 0, 0, 12, 0, 0, 1, -1}, {2024, 12, "Dez", 9, 0, 0, 17, 30, 0, 2, -1}});
   RunningApp run({log.string()});
-  run.manager().SetTarget(8 * 3600);
+  run.SetTarget(8 * 3600);
   View(run).Pages()->SetSelection(1);
   run.frame()->SetSize(20, 20, 760, 600);
   run.frame()->Show();
@@ -324,7 +324,7 @@ TEST_F(OverviewTest, LiveUpdateKeepsTheTablesPlaceAndSelection) {
   WriteLog(log, SamplePeriods(300));
   RunningApp run({log.string()});
   // A row for every working day from January to March.
-  run.manager().SetTarget(8 * 3600);
+  run.SetTarget(8 * 3600);
   COverviewPage& page = *View(run).Overview();
   View(run).Pages()->SetSelection(1);
   run.frame()->Show();
@@ -355,7 +355,7 @@ TEST_F(OverviewTest, LongLogsRowsAreMadeAsideAndKeepTheTablesPlaceOverAnUpdate) 
   COverviewPage& page = PageInFront(run);
   run.frame()->Show();
   ASSERT_TRUE(page.Summing());
-  run.manager().SetTarget(8 * 3600);
+  run.SetTarget(8 * 3600);
   const auto summed = [&] {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (page.Summing() && std::chrono::steady_clock::now() < end) run.Pump(20);
@@ -374,7 +374,7 @@ TEST_F(OverviewTest, LongLogsRowsAreMadeAsideAndKeepTheTablesPlaceOverAnUpdate) 
   AppendToLog(log, {{2024, 15, "Mrz", 8, 0, 0, 9, 0, 0, 1, -1}});
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (!page.Summing() && std::chrono::steady_clock::now() < end) run.Pump(5);
-  run.manager().SetTarget(6 * 3600);
+  run.SetTarget(6 * 3600);
   ASSERT_TRUE(summed());
   EXPECT_EQ(TableOnPage(page), SummaryTable({"--summary=day", "--target=6:00", log.string()}));
   EXPECT_EQ(table.GetTopItem(), top);

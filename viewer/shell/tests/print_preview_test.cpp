@@ -125,7 +125,7 @@ class PrintPreviewTest : public ::testing::Test {
 
 TEST_F(PrintPreviewTest, OverviewInFrontIsPreviewedAsItsPdf) {
   RunningApp run({log.string()});
-  run.manager().SetTarget(8 * 3600);
+  run.SetTarget(8 * 3600);
   View(run).Pages()->SetSelection(1);
   OverviewChoice choice;
   choice.filter.from = CalendarDate{2024, 2, 1};
